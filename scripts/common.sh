@@ -1,0 +1,27 @@
+# The set-up that the scripts share. Source it; it writes to standard error only.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Installs those of packages.txt that are missing, and does nothing when all are there.
+install_packages() {
+    local package missing=() sudo=()
+    for package in $(grep -v '^#' "$root/scripts/packages.txt"); do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}"
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+} >&2 </dev/null
+
+# build PRESET [TARGET...]: builds the targets, or everything, into build/PRESET.
+build() (
+    preset=$1
+    shift
+    cd "$root"
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    [[ $preset != release ]] || ln -sf build/release/compile_commands.json .
+    cmake --build --preset "$preset" --target "${@:-all}"
+) >&2 </dev/null
