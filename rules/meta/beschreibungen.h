@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/formats/format_parameter.h"
+
 namespace boost::gregorian {
 class date;
 }
@@ -65,7 +67,8 @@ struct KennzahlBeschreibung {
 
 /// A field. Its position in the table is its internal number.
 struct FeldBeschreibung {
-    std::string uniqueName;
+    /// Unique in the data type.
+    std::string name;
     /// The path of its container, "/" and its name.
     std::string pfad;
     int maxZeile = 1;
@@ -76,13 +79,13 @@ struct FeldBeschreibung {
     std::string_view vordruckPflichtfeldNummern;
     /// NUL or a blank for none.
     char formatKennzeichen = '\0';
-    /// The parameter record of an entry of the format table.
-    const void* format = nullptr;
+    /// An entry of the format table.
+    FormatEintrag format;
     std::vector<KennzahlBeschreibung> kennzahlen;
     std::string_view sonderdruck;
     std::string_view eingefuegtKennzeichen;
     bool ersteSeiteFeld = false;
-    std::string_view vordruckZeilennummer;
+    std::string vordruckZeilennummer;
     std::string_view druckText;
     std::string_view oberflaechenText;
     bool globalesFeld = false;

@@ -41,7 +41,7 @@ public:
     virtual bool istVZZahl() const = 0;
     virtual bool istRondModus() const = 0;
     /// By unique name.
-    virtual const std::map<std::string, IFormatDefinition*>& getFeldFormate() const = 0;
+    virtual const std::map<std::string_view, const IFormatDefinition*>& getFeldFormate() const = 0;
 
     virtual bool istMetaFeld(std::string_view nameOderPfad) const = 0;
     virtual const std::string& getUniqueName(std::string_view nameOderPfad) const = 0;

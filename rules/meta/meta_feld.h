@@ -72,7 +72,7 @@ public:
 
     /// From 0 to the number of fields less one.
     int getInterneNummer() const { return interneNummer_; }
-    const std::string& getUniqueName() const { return beschreibung_.uniqueName; }
+    const std::string& getUniqueName() const { return beschreibung_.name; }
     const std::string& getPfadName() const { return beschreibung_.pfad; }
     /// Never null.
     const IFormatDefinition* getFormatDefinition() const { return format_; }
