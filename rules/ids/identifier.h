@@ -77,11 +77,11 @@ Indizes getVolleIndizes(const IIdentifier& id);
 int getLetzterIndex(const IIdentifier& id);
 
 /// The fields of a partial check: patterns (see `IdentifierImpl::passtZu`) by field name.
-using IdentifierMenge = std::map<std::string, std::set<IdentifierImpl>, std::less<>>;
+using MusterJeFeld = std::map<std::string, std::set<IdentifierImpl>, std::less<>>;
 
-bool passtZuMenge(const IdentifierMenge& menge, const IIdentifier& id);
+bool passtZuMenge(const MusterJeFeld& menge, const IIdentifier& id);
 
 /// A null set stands for all fields.
-bool istInMenge(const IIdentifier& id, const IdentifierMenge* menge);
+bool istInMenge(const IIdentifier& id, const MusterJeFeld* menge);
 
 }  // namespace mirdakrules_25_0

@@ -34,6 +34,10 @@ std::string getMetaName(std::string_view nameOderPfad, const IMetaDataValidierun
 bool istMetaFeldBekannt(std::string_view nameOderPfad, const IMetaDataValidierung& meta);
 /// Whether the data type has fields that number its sub-areas.
 bool hatContainer(const IMetaDataValidierung& meta);
+/// The year of a data type that has one, else its application version.
+inline const std::string& getVersionsWert(const IMetaDataValidierung& meta) {
+    return meta.istVZbasiert() ? meta.getVZ() : meta.getAppVersion();
+}
 
 /// The identifier with the indices (erstesIndex, 1, 1, ...), as many as the field has levels.
 IdentifierImpl erzeugeErstenIdentifier(const IMetaDataValidierung& meta, const std::string& name, int instanznummer,
