@@ -12,7 +12,7 @@
 
 namespace mirdakrules_25_0 {
 
-/// What a lookup answers for an absent entry. An entry with this text counts as absent too.
+/// What a lookup answers for an absent entry, and what the options keep for a text that is not set.
 inline constexpr std::string_view NULL_WERT = "null";
 
 class UngueltigeDarstellungsInformationException : public std::runtime_error {

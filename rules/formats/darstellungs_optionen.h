@@ -62,7 +62,7 @@ private:
     std::string wertFalsch_;
     bool konvertiereSteuernummer_;
     bool konvertiereEnumerationen_;
-    bool dezimalTrennerGesetzt_ = false;
+    bool dezimalTrennerGesetzt_;
     char dezimalTrennerVorgabe_;
     char dezimalTrenner_;
 };

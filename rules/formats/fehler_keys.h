@@ -1,6 +1,7 @@
 #pragma once
 
-// The keys under which formal errors reach the caller, and the ids with which predefined field types name a fault.
+// The keys under which formal errors reach the caller, the numbers of their messages, and the ids with which
+// predefined field types name a fault.
 
 #include <string_view>
 
@@ -9,9 +10,6 @@
 namespace mirdakrules_25_0 {
 
 struct IFormaleFehlerConstants {
-    // The rule name of every formal error.
-    static constexpr std::string_view FORMALE_PRUEFUNG = "formalePruefung";
-
     // What is wrong with a field before its format is asked.
     static constexpr std::string_view FALSCHE_ANZAHL_INDICES = "falscheAnzahlIndices";
     static constexpr std::string_view FELD_UNBEKANNT = "feldUnbekannt";
@@ -94,6 +92,39 @@ struct IFormaleFehlerConstants {
 };
 
 using FehlerKey = IFormaleFehlerConstants;
+
+/// The numbers of the messages. Those of numbers and amounts, 1 to 45, are picked from a table in format_zahl.cpp.
+struct FehlerNummer {
+    static constexpr int KEINE = 0;
+    static constexpr int ZU_VIELE_STELLEN = 6;
+
+    static constexpr int TEXT_ZU_KURZ = 46;
+    static constexpr int TEXT_ZU_LANG = 47;
+    static constexpr int TEXT_MIT_ZEILENUMBRUCH = 48;
+    static constexpr int WEDER_JA_NOCH_NEIN = 49;
+    static constexpr int NICHT_JA = 50;
+
+    static constexpr int DATUM_UNGUELTIG = 51;
+    static constexpr int DATUM_VOR_1900 = 52;
+    static constexpr int MONAT_00_STATT_ANGABE = 53;
+    static constexpr int MONAT_0_STATT_ANGABE = 54;
+    static constexpr int JAHR_0000_STATT_ANGABE = 55;
+    static constexpr int TAG_OHNE_MONAT = 56;
+    static constexpr int MONAT_0_UNZULAESSIG = 57;
+    static constexpr int TAG_ODER_MONAT_OHNE_JAHR = 58;
+    static constexpr int MONAT_0_STATT_ANGABE_ODER_00 = 59;
+    static constexpr int TAG_0_STATT_ANGABE_ODER_00 = 60;
+    static constexpr int TAG_0_STATT_00 = 61;
+    static constexpr int MONAT_0_STATT_00 = 62;
+
+    static constexpr int BEREICH_UNGUELTIG = 63;
+    static constexpr int BEREICH_ENDE_VOR_ANFANG = 64;
+    static constexpr int BEREICH_VOR_1900 = 65;
+    static constexpr int WIRTSCHAFTSJAHR_VOR_1960 = 66;
+    static constexpr int WIRTSCHAFTSJAHR_ENDET_ZU_SPAET = 67;
+    static constexpr int WIRTSCHAFTSJAHR_ZU_LANG = 68;
+    static constexpr int WIRTSCHAFTSJAHR_ENDE_VOR_ANFANG = 69;
+};
 
 struct IFeldtypVordefiniertFehlerIds {
     static constexpr int KEIN_FEHLER = 0;

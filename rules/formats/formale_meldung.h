@@ -2,7 +2,7 @@
 
 // How a formal check reports a fault: look the text up, fill its own placeholders, and return what the report returns.
 //
-//     return meldeFormalenFehler(FehlerKey::STRING_MIT_NEWLINE, getFehlertext(48, kontext), kontext);
+//     return meldeFormalenFehler(FehlerKey::DATUM_FALSCH, getFehlertext(nummer, kontext), kontext);
 
 #include <string>
 #include <string_view>
