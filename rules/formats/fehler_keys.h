@@ -96,7 +96,7 @@ using FehlerKey = IFormaleFehlerConstants;
 /// The numbers of the messages. Those of numbers and amounts, 1 to 45, are picked from a table in format_zahl.cpp.
 struct FehlerNummer {
     static constexpr int KEINE = 0;
-    static constexpr int ZU_VIELE_STELLEN = 6;
+
 
     static constexpr int TEXT_ZU_KURZ = 46;
     static constexpr int TEXT_ZU_LANG = 47;

@@ -1,9 +1,10 @@
 #pragma once
 
-// How a formal check reports a fault: look the text up, fill its own placeholders, and return what the report returns.
+// How a formal check reports a fault. It names the key and the message, and returns what the report returns:
 //
-//     return meldeFormalenFehler(FehlerKey::DATUM_FALSCH, getFehlertext(nummer, kontext), kontext);
+//     return meldeFormalenFehler(FehlerKey::FELD_JA_FALSCH, FehlerNummer::NICHT_JA, kontext, {{"<trueValue>", ja}});
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,15 @@ std::string ersetzeFeldPlatzhalter(const std::string& vorlage, const PruefKontex
 
 /// Fills "<fieldName>" and reports as `meldeFehler` does.
 int meldeFormalenFehler(std::string_view key, const std::string& vorlage, const PruefKontext& kontext);
+
+struct Platzhalter {
+    std::string_view name;
+    std::string_view wert;
+};
+
+/// Reports a numbered message, after filling its own placeholders in the order given.
+int meldeFormalenFehler(std::string_view key, int nummer, const PruefKontext& kontext,
+                        std::initializer_list<Platzhalter> platzhalter = {});
 
 /// Enters a complete text into the sink as a formal error, unless `nurHinweise` is set. Either way it answers
 /// FORMAL_TESTWERT for a test identification number and FORMAL_UNGUELTIG for every other key.

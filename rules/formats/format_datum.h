@@ -7,6 +7,8 @@
 
 namespace mirdakrules_25_0 {
 
+class DatumMitFormat;
+
 class FormatDefinitionDatum : public IFormatDefinition {
 public:
     explicit FormatDefinitionDatum(const DatumParameter& parameter);
@@ -27,6 +29,8 @@ public:
 
 protected:
     bool mitJahrespruefung() const { return mitJahrespruefung_; }
+    /// A date of this format as the caller wrote it, completed so that the calendar can judge it.
+    DatumMitFormat lese(std::string_view wert, const DarstellungsOptionen& optionen, int jahr) const;
     /// Sets the parameters that depend on the format of a whole value.
     void beschreibeWert(std::string feldtyp, const std::string& format);
     int meldeFehler(const PruefKontext& kontext, const std::string& meldungsformat, int nummer,

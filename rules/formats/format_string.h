@@ -2,10 +2,12 @@
 
 // The format of free texts and of closed and open lists of values.
 
-#include <memory>
+#include <optional>
+#include <span>
 
 #include "rules/formats/format_definition.h"
 #include "rules/formats/format_parameter.h"
+#include "rules/values/muster.h"
 
 namespace mirdakrules_25_0 {
 
@@ -25,10 +27,16 @@ public:
     int getMaxLaengeMeta() const { return text_.maxLaengeMeta; }
 
 private:
+    FormatDefinitionString(std::string feldtyp, const StringParameter& text);
+
+    bool passt(std::string_view wert, const DarstellungsOptionen& optionen) const;
     std::string wandle(std::string_view wert, const DarstellungsOptionen& optionen, bool richtung,
                        const IDefdatenSteuernummer* defdaten) const override;
 
     StringParameter text_;
+    std::optional<Muster> muster_;
+    /// Set for a closed list only. It has no display texts, or one for each value.
+    std::optional<EnumerationParameter> liste_;
 };
 
 }  // namespace mirdakrules_25_0

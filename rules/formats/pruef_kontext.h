@@ -18,7 +18,7 @@ public:
     /// Only `defdatenSteuernummer` and `logger` may be null.
     PruefKontext(std::string_view wert, const IIdentifier* identifier, IErgebnis* ergebnis, bool nurHinweise,
                  const DarstellungsOptionen* darstellungsOptionen, const IDefdatenSteuernummer* defdatenSteuernummer,
-                 ValidationLogger* logger, const IDaten* daten, bool rondModus)
+                 ValidationLogger* logger, IDaten* daten, bool rondModus)
         : wert_(wert),
           identifier_(identifier),
           ergebnis_(ergebnis),
@@ -37,7 +37,7 @@ public:
     const DarstellungsOptionen* getDarstellungsOptionen() const { return darstellungsOptionen_; }
     const IDefdatenSteuernummer* getDefdatenSteuernummer() const { return defdatenSteuernummer_; }
     ValidationLogger* getLogger() const { return logger_; }
-    const IDaten* getDaten() const { return daten_; }
+    IDaten* getDaten() const { return daten_; }
 
     /// The run collects hints only: a failure shows in the check's result but is not entered into the sink.
     bool istNurHinweise() const { return nurHinweise_; }
@@ -51,7 +51,7 @@ private:
     const DarstellungsOptionen* darstellungsOptionen_;
     const IDefdatenSteuernummer* defdatenSteuernummer_;
     ValidationLogger* logger_;
-    const IDaten* daten_;
+    IDaten* daten_;
     bool nurHinweise_;
     bool rondModus_;
 };

@@ -21,7 +21,8 @@ public:
     using FormateNachName = std::map<std::string_view, const IFormatDefinition*>;
 
     /// `felder` is a range of records with a `name` and a FormatEintrag `format`. Both tables must outlive the
-    /// registry. Throws std::runtime_error for a name that occurs twice or a format that is not in the table.
+    /// registry; an entry without a record ends the format table early.
+    /// Throws std::runtime_error for a name that occurs twice or a format that is not in the table.
     template <class Felder>
     ValidatorFeldData(std::span<const FormatEintrag> formatTabelle, const Felder& felder) {
         erzeugeFormate(formatTabelle);

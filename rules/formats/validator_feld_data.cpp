@@ -1,0 +1,66 @@
+#include "rules/formats/validator_feld_data.h"
+
+#include <stdexcept>
+
+#include "rules/formats/format_datum.h"
+#include "rules/formats/format_ja_nein.h"
+#include "rules/formats/format_string.h"
+#include "rules/formats/format_vordefiniert.h"
+#include "rules/formats/format_zahl.h"
+
+namespace mirdakrules_25_0 {
+namespace {
+
+/// The class that serves each kind of parameter record.
+template <class Parameter>
+struct DefinitionFuer;
+
+// clang-format off
+template <> struct DefinitionFuer<ZahlParameter>              { using Typ = FormatDefinitionZahl; };
+template <> struct DefinitionFuer<StringParameter>            { using Typ = FormatDefinitionString; };
+template <> struct DefinitionFuer<EnumerationParameter>       { using Typ = FormatDefinitionString; };
+template <> struct DefinitionFuer<OffeneEnumerationParameter> { using Typ = FormatDefinitionString; };
+template <> struct DefinitionFuer<DatumParameter>             { using Typ = FormatDefinitionDatum; };
+template <> struct DefinitionFuer<DatumBereichParameter>      { using Typ = FormatDefinitionDatumBereich; };
+template <> struct DefinitionFuer<JaParameter>                { using Typ = FormatDefinitionJa; };
+template <> struct DefinitionFuer<JaNeinParameter>            { using Typ = FormatDefinitionJaNein; };
+template <> struct DefinitionFuer<VordefiniertParameter>      { using Typ = FormatDefinitionVordefiniert; };
+// clang-format on
+
+template <class Parameter>
+std::unique_ptr<const IFormatDefinition> erzeugeDefinition(const Parameter* parameter) {
+    return std::make_unique<typename DefinitionFuer<Parameter>::Typ>(*parameter);
+}
+
+const void* getAdresse(const FormatEintrag& eintrag) {
+    return std::visit([](const void* parameter) { return parameter; }, eintrag);
+}
+
+}  // namespace
+
+const IFormatDefinition& ValidatorFeldData::getFormat(const FormatEintrag& eintrag) const {
+    const auto treffer = feldFormate_.find(getAdresse(eintrag));
+    if (treffer == feldFormate_.end()) {
+        throw std::runtime_error("Fehler bei der Erzeugung der Metadaten. Das Format eines Feldes steht nicht in der Formattabelle.");
+    }
+    return *treffer->second;
+}
+
+void ValidatorFeldData::erzeugeFormate(std::span<const FormatEintrag> formatTabelle) {
+    for (const FormatEintrag& eintrag : formatTabelle) {
+        const void* adresse = getAdresse(eintrag);
+        if (adresse == nullptr) {
+            return;
+        }
+        feldFormate_[adresse] = std::visit([](const auto* parameter) { return erzeugeDefinition(parameter); }, eintrag);
+    }
+}
+
+void ValidatorFeldData::trageFeldEin(std::string_view name, const FormatEintrag& format) {
+    if (!formate_.emplace(name, &getFormat(format)).second) {
+        throw std::runtime_error("Fehler bei der Erzeugung der Metadaten. Die IFormatDdefintion '" + std::string(name) +
+                                 "' wird zweimal mit dem gleichen Namen erzeugt.");
+    }
+}
+
+}  // namespace mirdakrules_25_0
