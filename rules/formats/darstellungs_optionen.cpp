@@ -9,28 +9,38 @@ namespace {
 using Info = DarstellungsInformation;
 
 constexpr std::array ERLAUBTE_SCHLUESSEL = {
-    Info::DEZIMAL_TRENNER, Info::WERT_WAHR, Info::WERT_FALSCH, Info::DATUM_TRENNER, Info::DATUM_BEREICH_TRENNER,
-    Info::DATUM_NULLEN_OPTIONAL, Info::DATUM_REIHENFOLGE, Info::KONVERTIERE_ENUMERATIONEN, Info::KONVERTIERE_STEUERNUMMER,
+    Info::DEZIMAL_TRENNER,
+    Info::WERT_WAHR,
+    Info::WERT_FALSCH,
+    Info::DATUM_TRENNER,
+    Info::DATUM_BEREICH_TRENNER,
+    Info::DATUM_NULLEN_OPTIONAL,
+    Info::DATUM_REIHENFOLGE,
+    Info::KONVERTIERE_ENUMERATIONEN,
+    Info::KONVERTIERE_STEUERNUMMER,
 };
 
 void pruefeSchluessel(const Info::Eintraege& eintraege) {
     for (const auto& [adresse, wert] : eintraege) {
         if (std::ranges::find(ERLAUBTE_SCHLUESSEL, adresse.first) == ERLAUBTE_SCHLUESSEL.end()) {
-            throw UngueltigeDarstellungsInformationException("Ungueltiger Schluessel '" + adresse.first + "' in Darstellungsinformation verwendet.");
+            throw UngueltigeDarstellungsInformationException("Ungueltiger Schluessel '" + adresse.first +
+                                                             "' in Darstellungsinformation verwendet.");
         }
     }
 }
 
 char leseDezimalTrenner(const std::string& wert) {
     if (wert != "." && wert != ",") {
-        throw UngueltigeDarstellungsInformationException("Ungueltiger Dezimaltrenner '" + wert + "' in Darstellungsinformation.");
+        throw UngueltigeDarstellungsInformationException("Ungueltiger Dezimaltrenner '" + wert +
+                                                         "' in Darstellungsinformation.");
     }
     return wert.front();
 }
 
 }  // namespace
 
-DarstellungsOptionen::DarstellungsOptionen(char dezimalTrennerVorgabe, const DarstellungsInformation& information, int jahr)
+DarstellungsOptionen::DarstellungsOptionen(char dezimalTrennerVorgabe, const DarstellungsInformation& information,
+                                           int jahr)
     : information_(information),
       datumsOptionen_(information, jahr),
       wertWahr_(information.getWert(Info::WERT_WAHR)),
@@ -74,19 +84,23 @@ int DarstellungsOptionen::getMaxLaengeDatumBereich(const std::string& format, co
     return datumsOptionen_.getMaxLaengeDatumBereich(format, vorgabeTrenner);
 }
 
-std::string DarstellungsOptionen::konvertiereDatum(const std::string& wert, const std::string& format, bool teilbekannt) const {
+std::string DarstellungsOptionen::konvertiereDatum(const std::string& wert, const std::string& format,
+                                                   bool teilbekannt) const {
     return istLeer() ? wert : datumsOptionen_.konvertiereAnzeigeNachIntern(wert, format, teilbekannt);
 }
 
-std::string DarstellungsOptionen::konvertiereDatumZurAnzeige(const std::string& wert, const std::string& format, bool teilbekannt) const {
+std::string DarstellungsOptionen::konvertiereDatumZurAnzeige(const std::string& wert, const std::string& format,
+                                                             bool teilbekannt) const {
     return istLeer() ? wert : datumsOptionen_.konvertiereInternNachAnzeige(wert, format, teilbekannt);
 }
 
-std::string DarstellungsOptionen::konvertiereDatumBereich(const std::string& wert, const std::string& format, const std::string& trenner) const {
+std::string DarstellungsOptionen::konvertiereDatumBereich(const std::string& wert, const std::string& format,
+                                                          const std::string& trenner) const {
     return istLeer() ? wert : datumsOptionen_.konvertiereBereichAnzeigeNachIntern(wert, format, trenner);
 }
 
-std::string DarstellungsOptionen::konvertiereDatumBereichZurAnzeige(const std::string& wert, const std::string& format, const std::string& trenner) const {
+std::string DarstellungsOptionen::konvertiereDatumBereichZurAnzeige(const std::string& wert, const std::string& format,
+                                                                    const std::string& trenner) const {
     return istLeer() ? wert : datumsOptionen_.konvertiereBereichInternNachAnzeige(wert, format, trenner);
 }
 

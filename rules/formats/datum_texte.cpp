@@ -59,7 +59,8 @@ int ergaenzeJahrhundert(int zweistelligesJahr) {
 
 date erzeugeDatum(int tag, int monat, int jahr) {
     // The calendar takes 16-bit numbers, into which a larger one would wrap.
-    const bool darstellbar = std::in_range<std::uint16_t>(tag) && std::in_range<std::uint16_t>(monat) && std::in_range<std::uint16_t>(jahr);
+    const bool darstellbar =
+        std::in_range<std::uint16_t>(tag) && std::in_range<std::uint16_t>(monat) && std::in_range<std::uint16_t>(jahr);
     try {
         return darstellbar ? date(jahr, monat, tag) : date(boost::date_time::not_a_date_time);
     } catch (const std::out_of_range&) {

@@ -24,7 +24,8 @@ std::string leseReihenfolge(const std::string& angabe) {
     if (angabe == NULL_WERT) {
         return "";
     }
-    verlange(std::ranges::is_permutation(angabe, std::string_view("TMJ")), "Ungueltige Reihenfolge '" + angabe + "' fuer Datumsbestandteile.");
+    verlange(std::ranges::is_permutation(angabe, std::string_view("TMJ")),
+             "Ungueltige Reihenfolge '" + angabe + "' fuer Datumsbestandteile.");
     std::string reihenfolge;
     for (const char buchstabe : angabe) {
         reihenfolge += getDatumPart(buchstabe).getTyp();
@@ -41,7 +42,8 @@ std::string getTeilformat(char typ, bool nullenOptional) {
 
 /// Converts both dates of a range. A text without the separator is no range and stays as it is.
 template <class Konvertierung>
-std::string konvertiereBereich(const std::string& wert, const std::string& vonTrenner, const std::string& nachTrenner, Konvertierung konvertiere) {
+std::string konvertiereBereich(const std::string& wert, const std::string& vonTrenner, const std::string& nachTrenner,
+                               Konvertierung konvertiere) {
     if (wert.find(vonTrenner) == std::string::npos) {
         return wert;
     }
@@ -97,12 +99,17 @@ void DatumsOptionen::pruefeAngaben(const std::string& nullenOptional) const {
     verlange(nullenOptional == NULL_WERT || nullenOptional == "j" || nullenOptional == "n",
              "Schlüssel 'DatumNullenOptional' hat unzulässigen Wert '"_l9 + nullenOptional + "'");
     verlange(datumTrenner_ != " ", "Datumstrenner darf nicht das Leerzeichen sein");
-    verlange(!mitTrenner || datumTrenner_.size() <= 1, "Datumstrenner darf nur ein Zeichen umfassen ('" + datumTrenner_ + "')");
-    verlange(!mitBereichTrenner || datumBereichTrenner_.size() == 1, "DatumsBereichtrenner darf nur ein Zeichen umfassen");
-    verlange(mitTrenner == mitBereichTrenner && mitTrenner != reihenfolge_.empty(),
-             "Wenn für einen der Schlüssel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' ein Wert spezifiziert wird, muss für die anderen Schlüssel auch ein Wert spezifiziert werden."_l9);
-    verlange(!nullenOptional_ || (mitTrenner && !datumTrenner_.empty()), "DatumNullenOptional gewählt, aber keinen DatumTrenner spezifiziert."_l9);
-    verlange(!mitTrenner || datumTrenner_ != datumBereichTrenner_, "DatumTrenner und DatumBereichTrenner müssen verschieden sein."_l9);
+    verlange(!mitTrenner || datumTrenner_.size() <= 1,
+             "Datumstrenner darf nur ein Zeichen umfassen ('" + datumTrenner_ + "')");
+    verlange(!mitBereichTrenner || datumBereichTrenner_.size() == 1,
+             "DatumsBereichtrenner darf nur ein Zeichen umfassen");
+    verlange(
+        mitTrenner == mitBereichTrenner && mitTrenner != reihenfolge_.empty(),
+        "Wenn für einen der Schlüssel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' ein Wert spezifiziert wird, muss für die anderen Schlüssel auch ein Wert spezifiziert werden."_l9);
+    verlange(!nullenOptional_ || (mitTrenner && !datumTrenner_.empty()),
+             "DatumNullenOptional gewählt, aber keinen DatumTrenner spezifiziert."_l9);
+    verlange(!mitTrenner || datumTrenner_ != datumBereichTrenner_,
+             "DatumTrenner und DatumBereichTrenner müssen verschieden sein."_l9);
 }
 
 std::string DatumsOptionen::getAnzeigeFormat(const std::string& format) const {
@@ -123,7 +130,8 @@ std::string DatumsOptionen::getBereichTrenner(const std::string& vorgabe) const 
 }
 
 bool DatumsOptionen::erlaubtSchlusspunkt(const std::string& format) const {
-    return datumTrenner_ == "." && istFormatOhneJahr(format) && reihenfolge_.find(TAG_TEIL.getTyp()) < reihenfolge_.find(MONAT_TEIL.getTyp());
+    return datumTrenner_ == "." && istFormatOhneJahr(format) &&
+           reihenfolge_.find(TAG_TEIL.getTyp()) < reihenfolge_.find(MONAT_TEIL.getTyp());
 }
 
 int DatumsOptionen::getMinLaengeDatum(const std::string& format) const {
@@ -131,7 +139,8 @@ int DatumsOptionen::getMinLaengeDatum(const std::string& format) const {
 }
 
 int DatumsOptionen::getMaxLaengeDatum(const std::string& format) const {
-    return static_cast<int>(mitFuehrendenNullen(getAnzeigeFormat(format)).size()) + (erlaubtSchlusspunkt(format) ? 1 : 0);
+    return static_cast<int>(mitFuehrendenNullen(getAnzeigeFormat(format)).size()) +
+           (erlaubtSchlusspunkt(format) ? 1 : 0);
 }
 
 int DatumsOptionen::getMinLaengeDatumBereich(const std::string& format, const std::string& vorgabeTrenner) const {
@@ -142,22 +151,28 @@ int DatumsOptionen::getMaxLaengeDatumBereich(const std::string& format, const st
     return static_cast<int>(getBereichTrenner(vorgabeTrenner).size()) + 2 * getMaxLaengeDatum(format);
 }
 
-std::string DatumsOptionen::konvertiereAnzeigeNachIntern(const std::string& wert, const std::string& format, bool teilbekannt) const {
+std::string DatumsOptionen::konvertiereAnzeigeNachIntern(const std::string& wert, const std::string& format,
+                                                         bool teilbekannt) const {
     return konvertiere({wert, getAnzeigeFormat(format)}, format, teilbekannt);
 }
 
-std::string DatumsOptionen::konvertiereInternNachAnzeige(const std::string& wert, const std::string& format, bool teilbekannt) const {
+std::string DatumsOptionen::konvertiereInternNachAnzeige(const std::string& wert, const std::string& format,
+                                                         bool teilbekannt) const {
     return konvertiere({wert, format}, getAnzeigeFormat(format), teilbekannt);
 }
 
-std::string DatumsOptionen::konvertiereBereichAnzeigeNachIntern(const std::string& wert, const std::string& format, const std::string& trenner) const {
-    return konvertiereBereich(wert, getBereichTrenner(trenner), trenner,
-                              [&](const std::string& datum) { return konvertiereAnzeigeNachIntern(datum, format, false); });
+std::string DatumsOptionen::konvertiereBereichAnzeigeNachIntern(const std::string& wert, const std::string& format,
+                                                                const std::string& trenner) const {
+    return konvertiereBereich(wert, getBereichTrenner(trenner), trenner, [&](const std::string& datum) {
+        return konvertiereAnzeigeNachIntern(datum, format, false);
+    });
 }
 
-std::string DatumsOptionen::konvertiereBereichInternNachAnzeige(const std::string& wert, const std::string& format, const std::string& trenner) const {
-    return konvertiereBereich(wert, trenner, getBereichTrenner(trenner),
-                              [&](const std::string& datum) { return konvertiereInternNachAnzeige(datum, format, false); });
+std::string DatumsOptionen::konvertiereBereichInternNachAnzeige(const std::string& wert, const std::string& format,
+                                                                const std::string& trenner) const {
+    return konvertiereBereich(wert, trenner, getBereichTrenner(trenner), [&](const std::string& datum) {
+        return konvertiereInternNachAnzeige(datum, format, false);
+    });
 }
 
 std::string DatumsOptionen::umformatieren(DatumMitFormat datum, const std::string& zielformat) const {

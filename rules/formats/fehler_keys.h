@@ -97,7 +97,6 @@ using FehlerKey = IFormaleFehlerConstants;
 struct FehlerNummer {
     static constexpr int KEINE = 0;
 
-
     static constexpr int TEXT_ZU_KURZ = 46;
     static constexpr int TEXT_ZU_LANG = 47;
     static constexpr int TEXT_MIT_ZEILENUMBRUCH = 48;

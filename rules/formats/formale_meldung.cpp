@@ -32,7 +32,8 @@ std::string ersetzeFeldname(const std::string& vorlage, const PruefKontext& kont
 }
 
 std::string ersetzeFeldPlatzhalter(const std::string& vorlage, const PruefKontext& kontext) {
-    return replaceAll(replaceAll(vorlage, "$Feld.Wert$", kontext.getWert()), "$Feld$", "$" + getFeldname(kontext) + "$");
+    return replaceAll(replaceAll(vorlage, "$Feld.Wert$", kontext.getWert()), "$Feld$",
+                      "$" + getFeldname(kontext) + "$");
 }
 
 int meldeFormalenFehler(std::string_view key, const std::string& vorlage, const PruefKontext& kontext) {
@@ -52,7 +53,8 @@ int meldeFormalenFehler(std::string_view key, int nummer, const PruefKontext& ko
 int meldeFehler(IErgebnis* ergebnis, std::string_view key, const IIdentifier* identifier, const std::string& text,
                 bool nurHinweise) {
     if (!nurHinweise) {
-        ergebnis->fuegeFehlerEin(FORMALE_PRUEFUNG, std::string(key), identifier->clone(), identifier->clone(), text, WERT_FEHLER);
+        ergebnis->fuegeFehlerEin(FORMALE_PRUEFUNG, std::string(key), identifier->clone(), identifier->clone(), text,
+                                 WERT_FEHLER);
     }
     return key == FehlerKey::TEST_ID_NUMMER ? FORMAL_TESTWERT : FORMAL_UNGUELTIG;
 }
@@ -60,10 +62,12 @@ int meldeFehler(IErgebnis* ergebnis, std::string_view key, const IIdentifier* id
 int pruefeTextlaenge(const PruefKontext& kontext, int minLaenge, int maxLaenge) {
     const auto laenge = std::ssize(kontext.getWert());
     if (laenge < minLaenge) {
-        return meldeFormalenFehler(FehlerKey::STRING_ZU_KURZ, FehlerNummer::TEXT_ZU_KURZ, kontext, {{"<minLength>", std::to_string(minLaenge)}});
+        return meldeFormalenFehler(FehlerKey::STRING_ZU_KURZ, FehlerNummer::TEXT_ZU_KURZ, kontext,
+                                   {{"<minLength>", std::to_string(minLaenge)}});
     }
     if (maxLaenge > 0 && laenge > maxLaenge) {
-        return meldeFormalenFehler(FehlerKey::STRING_ZU_LANG, FehlerNummer::TEXT_ZU_LANG, kontext, {{"<maxLength>", std::to_string(maxLaenge)}});
+        return meldeFormalenFehler(FehlerKey::STRING_ZU_LANG, FehlerNummer::TEXT_ZU_LANG, kontext,
+                                   {{"<maxLength>", std::to_string(maxLaenge)}});
     }
     return FORMAL_GUELTIG;
 }

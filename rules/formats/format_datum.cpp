@@ -95,7 +95,8 @@ Befund pruefeZeitraum(date anfang, date ende) {
 FormatDefinitionDatum::FormatDefinitionDatum(const DatumParameter& parameter)
     : FormatDefinitionDatum(parameter.datumsformat, parameter.mitJahrespruefung, parameter.teilBekanntArt) {}
 
-FormatDefinitionDatum::FormatDefinitionDatum(std::string_view datumsformat, bool mitJahrespruefung, TeilBekanntArt teilBekanntArt)
+FormatDefinitionDatum::FormatDefinitionDatum(std::string_view datumsformat, bool mitJahrespruefung,
+                                             TeilBekanntArt teilBekanntArt)
     : datumsformat_(datumsformat), mitJahrespruefung_(mitJahrespruefung), teilBekanntArt_(teilBekanntArt) {
     beschreibeWert("Datum", datumsformat_);
     setzeWert(KEY_TeilBekanntArt, std::string(TEILBEKANNT_NAMEN.at(static_cast<std::size_t>(teilBekanntArt))));
@@ -114,14 +115,17 @@ int FormatDefinitionDatum::check(const PruefKontext& kontext, const IMetaDataVal
         kontext.getLogger()->debug("Validiere Datum <###> .");
     }
     const DarstellungsOptionen& optionen = *kontext.getDarstellungsOptionen();
-    const Befund befund = pruefeDatum(lese(kontext.getWert(), optionen, meta->getJahrFuerDatumsergaenzung()), teilBekanntArt_, mitJahrespruefung_);
+    const Befund befund = pruefeDatum(lese(kontext.getWert(), optionen, meta->getJahrFuerDatumsergaenzung()),
+                                      teilBekanntArt_, mitJahrespruefung_);
     if (!befund) {
         return FORMAL_GUELTIG;
     }
-    return meldeFehler(kontext, getMeldungsformat(optionen.getAnzeigeFormat(datumsformat_)), befund->nummer, befund->key);
+    return meldeFehler(kontext, getMeldungsformat(optionen.getAnzeigeFormat(datumsformat_)), befund->nummer,
+                       befund->key);
 }
 
-DatumMitFormat FormatDefinitionDatum::lese(std::string_view wert, const DarstellungsOptionen& optionen, int jahr) const {
+DatumMitFormat FormatDefinitionDatum::lese(std::string_view wert, const DarstellungsOptionen& optionen,
+                                           int jahr) const {
     DatumMitFormat datum(wert, optionen.getAnzeigeFormat(datumsformat_));
     if (optionen.erlaubtSchlusspunkt(datumsformat_)) {
         datum.gleicheSchlusstrennerAn();
@@ -136,7 +140,8 @@ std::string FormatDefinitionDatum::getMeldungsformat(std::string format) {
     return replaceChar(replaceChar(mitFuehrendenNullen(std::move(format)), 'd', 'T'), 'y', 'J');
 }
 
-int FormatDefinitionDatum::meldeFehler(const PruefKontext& kontext, const std::string& meldungsformat, int nummer, std::string_view key) const {
+int FormatDefinitionDatum::meldeFehler(const PruefKontext& kontext, const std::string& meldungsformat, int nummer,
+                                       std::string_view key) const {
     return meldeFormalenFehler(key, nummer, kontext, {{getFormatPlatzhalter(), meldungsformat}});
 }
 
@@ -179,13 +184,14 @@ int FormatDefinitionDatumBereich::check(const PruefKontext& kontext, const IMeta
     if (!mitJahrespruefung()) {
         return FORMAL_GUELTIG;
     }
-    const Befund befund = meta->istVZZahl() && getFormat() == JAHR_FORMAT ? pruefeWirtschaftsjahr(anfang->year(), ende->year(), jahr)
-                                                                          : pruefeZeitraum(*anfang, *ende);
+    const Befund befund = meta->istVZZahl() && getFormat() == JAHR_FORMAT
+                              ? pruefeWirtschaftsjahr(anfang->year(), ende->year(), jahr)
+                              : pruefeZeitraum(*anfang, *ende);
     return befund ? melde(*befund) : FORMAL_GUELTIG;
 }
 
-std::string FormatDefinitionDatumBereich::wandle(std::string_view wert, const DarstellungsOptionen& optionen, bool richtung,
-                                                 const IDefdatenSteuernummer* /*defdaten*/) const {
+std::string FormatDefinitionDatumBereich::wandle(std::string_view wert, const DarstellungsOptionen& optionen,
+                                                 bool richtung, const IDefdatenSteuernummer* /*defdaten*/) const {
     const std::string text(wert);
     return richtung == ZUR_ANZEIGE ? optionen.konvertiereDatumBereichZurAnzeige(text, getFormat(), bereichTrenner_)
                                    : optionen.konvertiereDatumBereich(text, getFormat(), bereichTrenner_);

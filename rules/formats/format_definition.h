@@ -53,7 +53,7 @@ public:
 
     virtual FormatArt getArt() const = 0;
 
-    /// False when `konvertiere` leaves every value as it is under these options.
+    /// If false, `konvertiere` leaves every value as it is under these options and need not be called.
     virtual bool brauchtKonvertierung(const DarstellungsOptionen& optionen) const = 0;
 
     /// Converts a value that passed `check`, NACH_INTERN or ZUR_ANZEIGE. An empty value stays empty.

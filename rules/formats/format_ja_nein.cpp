@@ -68,7 +68,8 @@ std::string FormatDefinitionJaNein::wandle(std::string_view wert, const Darstell
                                            const IDefdatenSteuernummer* /*defdaten*/) const {
     using Paar = std::pair<std::string_view, std::string_view>;
     // No comes first: it wins if the caller uses one text for both.
-    for (const auto& [intern, anzeige] : {Paar(wertFalsch_, optionen.getWertFalsch()), Paar(wertWahr_, optionen.getWertWahr())}) {
+    for (const auto& [intern, anzeige] :
+         {Paar(wertFalsch_, optionen.getWertFalsch()), Paar(wertWahr_, optionen.getWertWahr())}) {
         if (anzeige != NULL_WERT && wert == (richtung == ZUR_ANZEIGE ? intern : anzeige)) {
             return std::string(richtung == ZUR_ANZEIGE ? anzeige : intern);
         }

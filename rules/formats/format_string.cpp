@@ -71,7 +71,8 @@ FormatDefinitionString::FormatDefinitionString(const OffeneEnumerationParameter&
 
 int FormatDefinitionString::check(const PruefKontext& kontext, const IMetaDataValidierung* /*meta*/) const {
     if (!passt(kontext.getWert(), *kontext.getDarstellungsOptionen())) {
-        return meldeFormalenFehler(FehlerKey::STRING_FALSCHES_MUSTER, ersetzeFeldPlatzhalter(std::string(text_.fehlertext), kontext), kontext);
+        return meldeFormalenFehler(FehlerKey::STRING_FALSCHES_MUSTER,
+                                   ersetzeFeldPlatzhalter(std::string(text_.fehlertext), kontext), kontext);
     }
     if (!text_.zeilenumbruch && hatZeilenumbruch(kontext.getWert())) {
         return meldeFormalenFehler(FehlerKey::STRING_MIT_NEWLINE, FehlerNummer::TEXT_MIT_ZEILENUMBRUCH, kontext);
@@ -94,8 +95,8 @@ bool FormatDefinitionString::brauchtKonvertierung(const DarstellungsOptionen& op
     return optionen.istKonvertiereEnumerationen() && liste_ && !liste_->oberflaechenwerte.empty();
 }
 
-std::string FormatDefinitionString::wandle(std::string_view wert, const DarstellungsOptionen& /*optionen*/, bool richtung,
-                                           const IDefdatenSteuernummer* /*defdaten*/) const {
+std::string FormatDefinitionString::wandle(std::string_view wert, const DarstellungsOptionen& /*optionen*/,
+                                           bool richtung, const IDefdatenSteuernummer* /*defdaten*/) const {
     const Texte von = richtung == ZUR_ANZEIGE ? liste_->werte : liste_->oberflaechenwerte;
     const Texte nach = richtung == ZUR_ANZEIGE ? liste_->oberflaechenwerte : liste_->werte;
     const auto treffer = std::ranges::find(von, wert);

@@ -1,9 +1,9 @@
 #include "rules/formats/format_zahl.h"
 
 #include <algorithm>
-#include <tuple>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "rules/formats/darstellungs_optionen.h"
 #include "rules/formats/formale_meldung.h"
@@ -65,7 +65,8 @@ Zahltext leseGrenze(std::string_view text) {
 
 bool hatKleinerenBetrag(const Zahltext& a, const Zahltext& b) {
     const auto rang = [](const Zahltext& zahl) {
-        const std::string_view ganz = zahl.vorkomma.substr(std::min(zahl.vorkomma.find_first_not_of('0'), zahl.vorkomma.size()));
+        const std::string_view ganz =
+            zahl.vorkomma.substr(std::min(zahl.vorkomma.find_first_not_of('0'), zahl.vorkomma.size()));
         const std::string_view bruch = zahl.nachkomma.substr(0, zahl.nachkomma.find_last_not_of('0') + 1);
         return std::tuple(ganz.size(), ganz, bruch);
     };
@@ -163,7 +164,8 @@ const Verstoss* pruefeZiffern(const Zahltext& zahl, const ZahlParameter& format)
     if (zahl.istNull && !format.nullErlaubt) {
         return &IST_NULL;
     }
-    return !format.fuehrendeNullen && zahl.vorkomma.size() > 1 && zahl.vorkomma.front() == '0' ? &FUEHRENDE_NULLEN : nullptr;
+    return !format.fuehrendeNullen && zahl.vorkomma.size() > 1 && zahl.vorkomma.front() == '0' ? &FUEHRENDE_NULLEN
+                                                                                               : nullptr;
 }
 
 const Verstoss* pruefeLaenge(std::string_view wert, const ZahlParameter& format) {
@@ -220,19 +222,21 @@ int getFehlerNummer(const Verstoss& verstoss, const ZahlParameter& format) {
 
 int melde(const Verstoss& verstoss, const ZahlParameter& format, const PruefKontext& kontext) {
     const DarstellungsOptionen& optionen = *kontext.getDarstellungsOptionen();
-    return meldeFormalenFehler(verstoss.key, getFehlerNummer(verstoss, format), kontext, {
-        {"<decimalSeparator>", std::string(1, optionen.getDezimalTrenner())},
-        {"<decimalSeparatorInvalid>", optionen.istDezimalTrennerKomma() ? "Punkte" : "Kommata"},
-        {"<zeros>", getNullen(format)},
-        {"<numberOfDecimalPlaces>", std::to_string(format.nachkommastellen)},
-        {"<maxNumberOfDecimalPlaces>", std::to_string(format.maxNachkommastellen)},
-        {"<numberOfDigitsBeforeDecimalPoint>", std::to_string(format.vorkommastellen)},
-        {"<minLength>", std::to_string(format.minLaenge)},
-        {"<maxLength>", std::to_string(format.maxLaenge == NICHT_GESETZT ? MAX_STELLEN : format.maxLaenge)},
-        // Bounds are shown as the record has them, with a point even where values use the comma.
-        {"<minValue>", format.minWert},
-        {"<maxValue>", format.maxWert},
-    });
+    return meldeFormalenFehler(
+        verstoss.key, getFehlerNummer(verstoss, format), kontext,
+        {
+            {"<decimalSeparator>", std::string(1, optionen.getDezimalTrenner())},
+            {"<decimalSeparatorInvalid>", optionen.istDezimalTrennerKomma() ? "Punkte" : "Kommata"},
+            {"<zeros>", getNullen(format)},
+            {"<numberOfDecimalPlaces>", std::to_string(format.nachkommastellen)},
+            {"<maxNumberOfDecimalPlaces>", std::to_string(format.maxNachkommastellen)},
+            {"<numberOfDigitsBeforeDecimalPoint>", std::to_string(format.vorkommastellen)},
+            {"<minLength>", std::to_string(format.minLaenge)},
+            {"<maxLength>", std::to_string(format.maxLaenge == NICHT_GESETZT ? MAX_STELLEN : format.maxLaenge)},
+            // Bounds are shown as the record has them, with a point even where values use the comma.
+            {"<minValue>", format.minWert},
+            {"<maxValue>", format.maxWert},
+        });
 }
 
 std::string getFeldtyp(const ZahlParameter& format) {
@@ -256,7 +260,8 @@ FormatDefinitionZahl::FormatDefinitionZahl(const ZahlParameter& parameter) : par
         setzeWert(KEY_Vorkommastellen, parameter.vorkommastellen);
     }
     setzeWert(KEY_Nachkommastellen, nachkommastellen);
-    setzeWert(KEY_MaxNachkommastellen, parameter.maxNachkommastellen == NICHT_GESETZT ? nachkommastellen : parameter.maxNachkommastellen);
+    setzeWert(KEY_MaxNachkommastellen,
+              parameter.maxNachkommastellen == NICHT_GESETZT ? nachkommastellen : parameter.maxNachkommastellen);
     setzeWert(KEY_NullErlaubt, parameter.nullErlaubt);
     setzeWert(KEY_FuehrendeNullen, parameter.fuehrendeNullen);
     setzeWert(KEY_Vorzeichen, parameter.vorzeichen);
@@ -268,7 +273,8 @@ int FormatDefinitionZahl::check(const PruefKontext& kontext, const IMetaDataVali
     return verstoss ? melde(*verstoss, parameter_, kontext) : FORMAL_GUELTIG;
 }
 
-std::string FormatDefinitionZahl::beschreibung(const IMetaDataValidierung* meta, const DarstellungsInformation* info) const {
+std::string FormatDefinitionZahl::beschreibung(const IMetaDataValidierung* meta,
+                                               const DarstellungsInformation* info) const {
     if (!hatFesteNachkommastellen(parameter_)) {
         return "0";
     }
@@ -284,7 +290,8 @@ std::string FormatDefinitionZahl::wandle(std::string_view wert, const Darstellun
                                          const IDefdatenSteuernummer* /*defdaten*/) const {
     const char intern = optionen.getDezimalTrennerVorgabe();
     const char anzeige = optionen.getDezimalTrenner();
-    return richtung == ZUR_ANZEIGE ? replaceChar(std::string(wert), intern, anzeige) : replaceChar(std::string(wert), anzeige, intern);
+    return richtung == ZUR_ANZEIGE ? replaceChar(std::string(wert), intern, anzeige)
+                                   : replaceChar(std::string(wert), anzeige, intern);
 }
 
 }  // namespace mirdakrules_25_0

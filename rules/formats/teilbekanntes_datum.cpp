@@ -60,17 +60,20 @@ int pruefeTagOptional(const Angaben& datum) {
         return FehlerNummer::TAG_0_STATT_ANGABE_ODER_00;
     }
     if (datum.monat != Angabe::Bekannt) {
-        return datum.monat == Angabe::EineNull ? FehlerNummer::MONAT_0_STATT_ANGABE : FehlerNummer::MONAT_00_STATT_ANGABE;
+        return datum.monat == Angabe::EineNull ? FehlerNummer::MONAT_0_STATT_ANGABE
+                                               : FehlerNummer::MONAT_00_STATT_ANGABE;
     }
     return datum.jahrUnbekannt ? FehlerNummer::JAHR_0000_STATT_ANGABE : FehlerNummer::KEINE;
 }
 
 int pruefeMonatOptional(const Angaben& datum) {
     if (datum.tag == Angabe::EineNull) {
-        return datum.monat == Angabe::Unbekannt ? FehlerNummer::TAG_0_STATT_00 : FehlerNummer::TAG_0_STATT_ANGABE_ODER_00;
+        return datum.monat == Angabe::Unbekannt ? FehlerNummer::TAG_0_STATT_00
+                                                : FehlerNummer::TAG_0_STATT_ANGABE_ODER_00;
     }
     if (datum.monat == Angabe::EineNull) {
-        return datum.tag == Angabe::Unbekannt ? FehlerNummer::MONAT_0_STATT_ANGABE_ODER_00 : FehlerNummer::MONAT_0_UNZULAESSIG;
+        return datum.tag == Angabe::Unbekannt ? FehlerNummer::MONAT_0_STATT_ANGABE_ODER_00
+                                              : FehlerNummer::MONAT_0_UNZULAESSIG;
     }
     if (datum.monat == Angabe::Unbekannt && datum.tag == Angabe::Bekannt) {
         return FehlerNummer::TAG_OHNE_MONAT;

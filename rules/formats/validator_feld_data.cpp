@@ -41,7 +41,8 @@ const void* getAdresse(const FormatEintrag& eintrag) {
 const IFormatDefinition& ValidatorFeldData::getFormat(const FormatEintrag& eintrag) const {
     const auto treffer = feldFormate_.find(getAdresse(eintrag));
     if (treffer == feldFormate_.end()) {
-        throw std::runtime_error("Fehler bei der Erzeugung der Metadaten. Das Format eines Feldes steht nicht in der Formattabelle.");
+        throw std::runtime_error(
+            "Fehler bei der Erzeugung der Metadaten. Das Format eines Feldes steht nicht in der Formattabelle.");
     }
     return *treffer->second;
 }
