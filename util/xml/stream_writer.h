@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -82,7 +81,8 @@ private:
     void openTag(std::string_view name, OpenTag kind);
     void closeTag();
     void startLine();
-    void append(std::initializer_list<std::string_view> pieces);
+    template <class... Pieces>
+    void append(const Pieces&... pieces);
     void appendEscaped(std::string_view text, bool inAttribute);
 
     std::string* out_;

@@ -15,6 +15,7 @@
 #include <xercesc/util/XercesDefs.hpp>
 
 XERCES_CPP_NAMESPACE_BEGIN
+class TranscodingException;
 class XMLTranscoder;
 XERCES_CPP_NAMESPACE_END
 
@@ -28,6 +29,9 @@ bool tryAppendTranscoded(std::string& out, std::u16string_view text);
 
 /// The same, but throws std::runtime_error ("Fehler beim Transkodieren ...") for such a character.
 void appendTranscoded(std::string& out, std::u16string_view text);
+
+/// The error with which Xerces would refuse a text that `tryAppendTranscoded` refused.
+xercesc::TranscodingException transcodingFailure(std::u16string_view text);
 
 /// The ISO-8859-15 form of a text of the parser, which may be null. A character outside the set throws as
 /// `appendTranscoded` does, unless `lossy`: then every non-ASCII character of that text becomes "?", umlauts too.
