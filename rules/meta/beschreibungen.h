@@ -18,6 +18,8 @@ namespace mirdakrules_25_0 {
 
 /// In `maxUSB` and `maxAnzahlUSB`: there are no sub-areas.
 inline constexpr int KEIN_MAX_USB = -1;
+/// Completes the dates of a data type that has no year.
+inline constexpr int ERSATZJAHR = 2000;
 
 struct DatenartBeschreibung {
     std::string_view datenart;

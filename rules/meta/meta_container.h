@@ -39,6 +39,7 @@ public:
 
     const std::vector<const MetaContainer*>& getContainer() const { return container_; }
     const std::vector<const MetaFeld*>& getFelder() const { return felder_; }
+    const std::vector<const MetaRegel*>& getRegeln() const { return regeln_; }
 
     void fuegeContainerHinzu(const MetaContainer* container) { container_.push_back(container); }
     void fuegeFeldHinzu(const MetaFeld* feld) { felder_.push_back(feld); }

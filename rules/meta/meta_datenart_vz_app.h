@@ -57,6 +57,9 @@ public:
     boost::any getWert(std::string_view schluessel) const override;
     boost::any getWertParams(std::string_view schluessel, const std::vector<boost::any>& parameter) const override;
 
+    /// The local mandatory-field rules stored under one of their four keys.
+    std::vector<MetaLokalePflichtInfo> getLokalePflichtInfos(std::string_view schluessel) const;
+
     const DatenartBeschreibung& getBeschreibung() const { return beschreibung_; }
     IMetaDataValidierung* getMetaDataValidierung() { return validierung_.get(); }
     const IMetaDataValidierung* getMetaDataValidierung() const { return validierung_.get(); }
@@ -92,6 +95,10 @@ private:
     DatenartBeschreibung beschreibung_;
     std::string name_;
     bool rondModus_;
+    /// Tables give no source model and no value mappings.
+    const IMetaDatenartVZApp* quellMetadaten_ = nullptr;
+    /// By field path, ";" and value.
+    std::map<std::string, std::map<std::string, std::string>> wertZuordnungen_;
     MetaEntity eigenschaften_;
     std::set<std::string> angeboteneSchluessel_;
 

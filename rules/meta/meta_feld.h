@@ -50,6 +50,9 @@ public:
                                     const IDefdatenSteuernummer* defdaten) const = 0;
 };
 
+/// Whether the formal check of a field type needs the host's tax-office data.
+bool brauchtFinanzamtsdaten(std::string_view feldtyp);
+
 class MetaFeld final : public IMetaFeld {
 public:
     /// `eltern` is the container in which the field lies directly.
@@ -70,6 +73,7 @@ public:
     std::string validiere(const std::string& wert, const DarstellungsOptionen* optionen,
                           const IDefdatenSteuernummer* defdaten) const;
 
+    const MetaDatenartVZApp& getBesitzer() const { return *besitzer_; }
     /// From 0 to the number of fields less one.
     int getInterneNummer() const { return interneNummer_; }
     const std::string& getUniqueName() const { return beschreibung_.name; }
@@ -94,6 +98,7 @@ public:
     int getMaxZeile() const { return beschreibung_.maxZeile; }
     PfadeUndMaxIndices getPfadeUndMaxIndices() const;
 
+    const std::vector<KennzahlBeschreibung>& getKennzahlen() const { return beschreibung_.kennzahlen; }
     /// One letter, or empty.
     std::string_view getFormatKennzeichen() const;
     std::string_view getEingefuegtKennzeichen() const { return beschreibung_.eingefuegtKennzeichen; }

@@ -14,6 +14,9 @@ namespace mirdakrules_25_0 {
 class IdentifierImpl;
 class IIdentifier;
 
+/// The text of the std::out_of_range for an index position that does not exist.
+inline constexpr char UNGUELTIGER_INDEX[] = "invalid vector<T> subscript";
+
 /// Null for an unknown name.
 const IFormatDefinition* getFormatDefinition(std::string_view name, const IMetaDataValidierung& meta);
 /// False for an unknown name.

@@ -1,0 +1,162 @@
+#include "rules/meta/meta_lokale_pflicht_info.h"
+
+#include <algorithm>
+
+#include <boost/lexical_cast.hpp>
+
+#include "rules/meta/meta_datenart_vz_app.h"
+#include "rules/values/string_functions.h"
+
+namespace mirdakrules_25_0 {
+
+namespace {
+
+/// Stands at a variable position that no identifier bounds; no concrete index equals it.
+constexpr int UNBESTIMMT = -9;
+
+bool liegtIn(int index, const std::pair<int, int>& bereich) {
+    return bereich.first <= index && index <= bereich.second;
+}
+
+void sammleVariablePositionen(const std::vector<Feldangabe>& liste, std::set<std::size_t>& positionen) {
+    for (const Feldangabe& feld : liste) {
+        for (std::size_t position = 0; position < feld.indizes.size(); ++position) {
+            if (feld.indizes[position] == Feldangabe::VARIABEL) {
+                positionen.insert(position);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+IdentifierImpl Feldangabe::konkretisiere(const std::vector<int>& vektor, int instanz) const {
+    std::vector<int> konkret = indizes;
+    for (std::size_t position = 0; position < std::min(konkret.size(), vektor.size()); ++position) {
+        if (konkret[position] == VARIABEL) {
+            konkret[position] = vektor[position];
+        }
+    }
+    return {name, konkret, instanznummer == VARIABEL && instanz != 0 ? instanz : OHNE_UNTERSACHBEREICH};
+}
+
+IdentifierWerte erzeugeIdentifierMenge(const std::vector<Feldangabe>& liste, const std::vector<int>& vektor,
+                                       int instanz) {
+    IdentifierWerte menge;
+    for (const Feldangabe& feld : liste) {
+        menge.insert(feld.konkretisiere(vektor, instanz));
+    }
+    return menge;
+}
+
+std::pair<int, int> leseBereich(const std::string& text) {
+    if (text.empty()) {
+        return {0, 0};
+    }
+    std::vector<std::string> teile;
+    split(text, '-', teile);
+    if (teile.size() < 2) {
+        throw boost::bad_lexical_cast();
+    }
+    return {boost::lexical_cast<int>(teile[0]), boost::lexical_cast<int>(teile[1])};
+}
+
+MetaLokalePflichtInfo::MetaLokalePflichtInfo(const MetaDatenartVZApp& meta, std::vector<Feldangabe> ergaenzungsFelder,
+                                             std::vector<Feldangabe> bedingungsFelder, const std::string& lfdNrText,
+                                             const std::string& zeilenText, bool istMenge)
+    : validierung_(meta.getMetaDataValidierung()),
+      ergaenzungsFelder_(std::move(ergaenzungsFelder)),
+      bedingungsFelder_(std::move(bedingungsFelder)),
+      istMenge_(istMenge),
+      lfdNrBereich_(leseBereich(lfdNrText)),
+      zeilenBereich_(leseBereich(zeilenText)) {
+    sammleVariablePositionen(ergaenzungsFelder_, variablePositionen_);
+    sammleVariablePositionen(bedingungsFelder_, variablePositionen_);
+}
+
+MetaLokalePflichtInfo::MetaLokalePflichtInfo(const MetaDatenartVZApp& meta, std::vector<Feldangabe> bedingungsFelder,
+                                             std::string vordruck, const std::string& lfdNrText)
+    : MetaLokalePflichtInfo(meta, {}, std::move(bedingungsFelder), lfdNrText, "") {
+    vordruck_ = std::move(vordruck);
+}
+
+void MetaLokalePflichtInfo::ergaenzeBeiUeberschneidung(const IdentifierWerte& menge, int instanz,
+                                                       IdentifierWerte& ergebnis) const {
+    for (Fall& fall : getFaelle(menge, instanz)) {
+        if (ueberschneiden(fall.bedingungen, menge, *validierung_)) {
+            ergebnis.merge(fall.ergaenzungen);
+        }
+    }
+}
+
+void MetaLokalePflichtInfo::ergaenzeBeiAbdeckung(const IdentifierWerte& menge, int instanz,
+                                                 IdentifierWerte& ergebnis) const {
+    for (Fall& fall : getFaelle(menge, instanz)) {
+        if (deckt(menge, fall.bedingungen, *validierung_)) {
+            ergebnis.merge(fall.ergaenzungen);
+        }
+    }
+}
+
+void MetaLokalePflichtInfo::ergaenzeBedingungen(const IdentifierWerte& menge, int instanz,
+                                                IdentifierWerte& ergebnis) const {
+    for (Fall& fall : getFaelle(menge, instanz)) {
+        if (deckt(fall.ergaenzungen, menge, *validierung_)) {
+            ergebnis.merge(fall.bedingungen);
+        }
+    }
+}
+
+bool MetaLokalePflichtInfo::istVordruckFeldErfuellt(const IdentifierWerte& menge, const std::string& vordruck,
+                                                    int instanz) const {
+    return vordruck == vordruck_ && std::ranges::any_of(getFaelle(menge, instanz), [&](const Fall& fall) {
+               return ueberschneiden(menge, fall.bedingungen, *validierung_);
+           });
+}
+
+bool MetaLokalePflichtInfo::istMengeErfuellt(const IdentifierWerte& menge, int instanz) const {
+    return std::ranges::any_of(getFaelle(menge, instanz),
+                               [&](const Fall& fall) { return deckt(menge, fall.bedingungen, *validierung_); });
+}
+
+std::vector<MetaLokalePflichtInfo::Fall> MetaLokalePflichtInfo::getFaelle(const IdentifierWerte& menge,
+                                                                          int instanz) const {
+    std::vector<Fall> faelle;
+    const IndexBereich bereich = bildeIndexBereich(menge);
+    std::vector<int> vektor;
+    for (auto iterator = bereich.begin(); iterator.hatNaechstes();) {
+        iterator.naechstes(vektor);
+        faelle.push_back({erzeugeIdentifierMenge(bedingungsFelder_, vektor, instanz),
+                          erzeugeIdentifierMenge(ergaenzungsFelder_, vektor, instanz)});
+    }
+    return faelle;
+}
+
+IndexBereich MetaLokalePflichtInfo::bildeIndexBereich(const IdentifierWerte& menge) const {
+    std::vector<int> von(variablePositionen_.empty() ? 1 : *variablePositionen_.rbegin() + 1, 1);
+    std::vector<int> bis = von;
+    for (const std::size_t position : variablePositionen_) {
+        std::set<int> indizes;
+        for (const IdentifierImpl& id : menge) {
+            if (passtPosition(position, id)) {
+                indizes.insert(id.getIndizes()[position]);
+            }
+        }
+        von[position] = indizes.empty() ? UNBESTIMMT : *indizes.begin();
+        bis[position] = indizes.empty() ? UNBESTIMMT : *indizes.rbegin();
+    }
+    return {von, bis};
+}
+
+bool MetaLokalePflichtInfo::passtPosition(std::size_t position, const IIdentifier& id) const {
+    const std::vector<int>& indizes = id.getIndizes();
+    if (position >= indizes.size()) {
+        return false;
+    }
+    if (position == 0) {
+        return liegtIn(indizes.front(), lfdNrBereich_);
+    }
+    return position + 1 < indizes.size() || liegtIn(indizes.back(), zeilenBereich_);
+}
+
+}  // namespace mirdakrules_25_0
