@@ -26,6 +26,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 
 # Tables are written with designated initialisers that leave the default members out.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+# g++ 12 sees reads beyond the inline buffer in every move of a Boost small_vector; there are none.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overread>)
 if(TALV_WERROR)
     add_compile_options(-Werror)
 endif()

@@ -27,7 +27,8 @@ public:
     /// The box without positions, whose one combination is empty.
     IndexBereich() = default;
     /// Both bounds have the same length. The directory, if any, must outlive the box and its iterators.
-    IndexBereich(Indizes untereGrenzen, Indizes obereGrenzen, const IndexVerzeichnis* verzeichnis = nullptr);
+    IndexBereich(const Indizes& untereGrenzen, const Indizes& obereGrenzen,
+                 const IndexVerzeichnis* verzeichnis = nullptr);
 
     /// One text per position: "5", "1-99" or, in the first place, "-2". Any other throws boost::bad_lexical_cast.
     static IndexBereich parseIndexBereich(const std::vector<std::string>& teile);
