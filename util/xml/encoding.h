@@ -1,0 +1,43 @@
+#pragma once
+
+// Checks that a document declares the encoding that its reader expects.
+//
+//     XmlEncodingHandler check("ISO-8859-15");
+//     reader->installAdvDocHandler(&check);
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "util/xml/document_handler.h"
+
+namespace dorv::util::xml {
+
+class WrongEncodingException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Case and surrounding blanks do not matter.
+bool isSameEncoding(std::string_view a, std::string_view b);
+
+class XmlEncodingHandler : public AbstractXmlDocumentHandler {
+public:
+    /// With an empty name any encoding passes. A document that declares none always does.
+    explicit XmlEncodingHandler(std::string_view expectedEncoding);
+
+    /// Throws WrongEncodingException, which ends the parse.
+    void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone, const XMLCh* detected) override;
+
+    bool isEncodingDeclared() const { return !declared_.empty(); }
+    /// The encoding in which values are handed out: the declared one where it was checked, else ISO-8859-15.
+    std::string getActualEncoding() const;
+    /// The encoding in which the parser reads the document.
+    std::string getSourceEncoding() const;
+
+private:
+    std::string expected_;
+    std::string declared_;
+};
+
+}  // namespace dorv::util::xml
