@@ -13,6 +13,15 @@ enum class Wahrheitswert {
     FALSCH = 2,
 };
 
+constexpr Wahrheitswert wahrWenn(bool gilt) {
+    return gilt ? Wahrheitswert::WAHR : Wahrheitswert::FALSCH;
+}
+
+/// For a condition that holds because something is missing.
+constexpr Wahrheitswert unsicherWenn(bool gilt) {
+    return gilt ? Wahrheitswert::UNSICHER : Wahrheitswert::FALSCH;
+}
+
 /// Numbers know all of these codes, dates the first six, texts only equal and unequal. The comparisons take a plain
 /// int and throw std::runtime_error for a code that their type does not know.
 enum Vergleichsoperator : int {
