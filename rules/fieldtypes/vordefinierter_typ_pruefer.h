@@ -42,8 +42,6 @@ public:
                               const IDefdatenSteuernummer* defdaten) const;
 
 private:
-    bool hatOberflaechenform(const DarstellungsOptionen* optionen) const;
-
     std::string typName_;
 };
 

@@ -23,7 +23,7 @@ int FormatDefinitionVordefiniert::check(const PruefKontext& kontext, const IMeta
         return ergebnis.rueckgabe;
     }
     if (ergebnis.fehlerId == FehlerId::KEIN_FEHLER) {
-        return parameter_.feldtyp == "EMail" ? pruefeLaenge(kontext) : FORMAL_GUELTIG;
+        return parameter_.feldtyp == TYP_EMAIL ? pruefeLaenge(kontext) : FORMAL_GUELTIG;
     }
     const std::string_view key = VordefinierterTypPruefer::getFehlerKey(parameter_.feldtyp);
     if (isNull(key)) {

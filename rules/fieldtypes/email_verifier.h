@@ -1,0 +1,17 @@
+#pragma once
+
+// E-mail addresses.
+
+#include <string>
+
+#include "rules/fieldtypes/feldtyp_vordefiniert.h"
+
+namespace mirdakrules_25_0 {
+
+/// Checks the shape only; the length is limited by the field's format.
+class EMailVerifier final : public IFeldtypVordefiniert {
+public:
+    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+};
+
+}  // namespace mirdakrules_25_0

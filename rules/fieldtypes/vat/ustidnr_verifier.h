@@ -1,0 +1,23 @@
+#pragma once
+
+// VAT identification numbers as field values.
+
+#include <string>
+
+#include "rules/fieldtypes/feldtyp_vordefiniert.h"
+
+namespace mirdakrules_25_0 {
+
+/// A number of any member state, with its country prefix.
+class UStIdNrVerifier final : public IFeldtypVordefiniert {
+public:
+    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+};
+
+/// The nine digits of a German number, without "DE".
+class DeutscheUStIdNrVerifier final : public IFeldtypVordefiniert {
+public:
+    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+};
+
+}  // namespace mirdakrules_25_0
