@@ -1,0 +1,31 @@
+#pragma once
+
+// Between lists of identifiers and the sets of pointers that the keyed queries take and answer.
+
+#include <memory>
+
+#include <boost/any.hpp>
+
+#include "rules/meta/identifier_mengen.h"
+
+namespace mirdakrules_25_0::test {
+
+inline IdentifierZeiger zeigerAuf(const IdentifierWerte& menge) {
+    IdentifierZeiger zeiger;
+    for (const IdentifierImpl& id : menge) {
+        zeiger.insert(&id);
+    }
+    return zeiger;
+}
+
+/// Deletes the identifiers of the answer.
+inline IdentifierWerte uebernimm(const boost::any& antwort) {
+    IdentifierWerte menge;
+    for (const IIdentifier* id : boost::any_cast<IdentifierZeiger>(antwort)) {
+        const std::unique_ptr<const IIdentifier> besitzer(id);
+        menge.emplace(*id);
+    }
+    return menge;
+}
+
+}  // namespace mirdakrules_25_0::test
