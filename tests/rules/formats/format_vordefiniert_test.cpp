@@ -1,0 +1,33 @@
+#include "rules/formats/format_vordefiniert.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/rules/formats/pruefung.h"
+#include "util/latin9.h"
+
+namespace mirdakrules_25_0::test {
+namespace {
+
+TEST(FormatVordefiniert, ReportsTheVerifiersVerdict) {
+    const FormatDefinitionVordefiniert idNr({1, 1, "IDNr"});
+    Pruefung pruefung;
+    EXPECT_EQ(parameter<std::string>(idNr, "Feldtyp"), "IDNr");
+    EXPECT_EQ(pruefung.key(idNr, "47136925840"), "");
+    EXPECT_EQ(pruefung.text(idNr, "47136925841"), "Feld '$F/1.1$': Ungültige Identifikationsnummer."_l9);
+    EXPECT_EQ(pruefung.ergebnis, FORMAL_UNGUELTIG);
+    EXPECT_EQ(pruefung.key(idNr, "04713692541"), "testIDNummer");
+    EXPECT_EQ(pruefung.ergebnis, FORMAL_TESTWERT);
+    EXPECT_THROW(pruefung.key(FormatDefinitionVordefiniert({1, 1, "idnr"}), "1"), std::runtime_error);
+}
+
+TEST(FormatVordefiniert, LimitsTheLengthOfAValidAddress) {
+    const FormatDefinitionVordefiniert email({7, 12, "EMail"});
+    Pruefung pruefung;
+    EXPECT_EQ(pruefung.key(email, "ab@cd.de"), "");
+    EXPECT_EQ(pruefung.key(email, "a@b.de"), "stringZuKurz");
+    EXPECT_EQ(pruefung.key(email, "abcdefg@cd.de"), "stringZuLang");
+    EXPECT_EQ(pruefung.key(email, "a"), "ungueltigeEmail");
+}
+
+}  // namespace
+}  // namespace mirdakrules_25_0::test

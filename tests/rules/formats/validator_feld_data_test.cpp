@@ -1,0 +1,66 @@
+#include "rules/formats/validator_feld_data.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/rules/formats/pruefung.h"
+#include "util/latin9.h"
+
+namespace mirdakrules_25_0::test {
+namespace {
+
+constexpr std::string_view WERTE[] = {"1"};
+constexpr ZahlParameter ZAHL{.maxLaenge = 9, .maxWert = "5"};
+constexpr StringParameter TEXT{.maxLaenge = 5, .muster = "\\d+"};
+constexpr DatumParameter DATUM{"dd.MM.yyyy", true, TeilBekanntArt::TagOptional};
+constexpr DatumBereichParameter BEREICH{"dd.MM.", true, ""};
+constexpr JaParameter JA{"X"};
+constexpr JaNeinParameter JA_NEIN{"1", "2"};
+constexpr VordefiniertParameter EMAIL{1, 50, "EMail"};
+constexpr EnumerationParameter LISTE{"", WERTE};
+constexpr OffeneEnumerationParameter OFFENE_LISTE{5, WERTE};
+
+struct Feld {
+    std::string_view name;
+    FormatEintrag format;
+};
+
+using Felder = std::vector<Feld>;
+
+constexpr FormatEintrag FORMATE[] = {&ZAHL, &TEXT, &DATUM, &BEREICH, &JA, &JA_NEIN, &EMAIL, &LISTE, &OFFENE_LISTE};
+
+TEST(ValidatorFeldData, BuildsEachKindOnceAndSharesItBetweenFields) {
+    const ValidatorFeldData feldData(FORMATE, Felder{{"a", &JA}, {"b", &JA}});
+    std::vector<std::string> feldtypen;
+    for (const FormatEintrag& eintrag : FORMATE) {
+        feldtypen.push_back(parameter<std::string>(feldData.getFormat(eintrag), "Feldtyp"));
+    }
+    EXPECT_THAT(feldtypen, testing::ElementsAre("Zahl", "String", "Datum", "DatumBereich", "Ja", "JaNein", "EMail",
+                                                "Enumeration", "NichtAbgeschlosseneEnumeration"));
+    EXPECT_EQ(feldData.getFormate().at("a"), &feldData.getFormat(&JA));
+    EXPECT_EQ(feldData.getFormate().at("b"), &feldData.getFormat(&JA));
+}
+
+TEST(ValidatorFeldData, RefusesInconsistentTables) {
+    const Felder doppelt{{"a", &JA}, {"a", &TEXT}};
+    EXPECT_THAT([&] { ValidatorFeldData(FORMATE, doppelt); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("IFormatDdefintion 'a' wird zweimal")));
+    const FormatEintrag vorzeitigBeendet[] = {&TEXT, {}, &JA};
+    EXPECT_THROW(ValidatorFeldData(vorzeitigBeendet, Felder{{"a", &JA}}), std::runtime_error);
+}
+
+TEST(ValidatorFeldData, EveryKindRefusesTheLongestValueAndKeepsAnEmptyOne) {
+    const ValidatorFeldData feldData(FORMATE, Felder{});
+    Angaben angaben = datumsAngaben("JMT", "-");
+    angaben.insert(angaben.end(), {{"WertWahr", "ja"}, {"DezimalTrenner", "."}});
+    const Pruefung konvertierend(angaben);
+    Pruefung pruefung;
+    for (const FormatEintrag& eintrag : FORMATE) {
+        const IFormatDefinition& format = feldData.getFormat(eintrag);
+        EXPECT_NE(pruefung.key(format, std::string(99'999, '9')), "") << eintrag.index();
+        EXPECT_EQ(konvertierend.intern(format, ""), "") << eintrag.index();
+        EXPECT_FALSE(format.brauchtKonvertierung(pruefung.optionen)) << eintrag.index();
+    }
+}
+
+}  // namespace
+}  // namespace mirdakrules_25_0::test
