@@ -29,3 +29,17 @@ function(talv_add_test folder)
     target_link_libraries(${name} PRIVATE ${arg_USES} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
+
+# talv_embed(<target> <file> AS <name>)
+#
+# Deflates the file at build time and adds it to the target as the constant <name>, which
+# generated/documents/documents.h must declare.
+function(talv_embed target file)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "AS" "")
+    cmake_path(ABSOLUTE_PATH file)
+    set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed.py)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${arg_AS}.cpp)
+    add_custom_command(OUTPUT ${source} COMMAND python3 ${script} ${file} ${arg_AS} ${source}
+                       DEPENDS ${script} ${file} COMMENT "Embedding ${arg_AS}" VERBATIM)
+    target_sources(${target} PRIVATE ${source})
+endfunction()
