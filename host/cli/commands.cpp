@@ -24,7 +24,8 @@ void mentionCap(std::size_t listed, const std::string& kind, const std::string& 
         cap = DEFAULT_CAP;
     }
     if (listed == static_cast<std::size_t>(cap)) {
-        putLine(stderr, "note: at most " + std::to_string(cap) + " " + kind + " are listed; --set " + setting + "=N raises that");
+        putLine(stderr, "note: at most " + std::to_string(cap) + " " + kind + " are listed; --set " + setting +
+                            "=N raises that");
     }
 }
 
@@ -128,7 +129,8 @@ void putInfo(const Plugin& plugin, IPluginLogger& logger) {
     putLine(stdout, "file version: " + plugin.getVersions().file);
     putLine(stdout, "utility version: " + plugin.getVersions().util);
     for (const Plugin::Registration& service : plugin.getRegistrations()) {
-        putLine(stdout, "service " + std::to_string(service.type) + " for " + service.dataTypeKey + ": " + service.getterName);
+        putLine(stdout,
+                "service " + std::to_string(service.type) + " for " + service.dataTypeKey + ": " + service.getterName);
         putProperties(service.properties);
     }
     putLine(stdout, "processing information:");

@@ -38,7 +38,8 @@ void putLine(std::FILE* stream, std::string_view latin9) {
 }
 
 void ConsoleLogger::log(const std::string& text, int level) {
-    static constexpr const char* PREFIXES[] = {"log trace: ", "log debug: ", "log info: ", "log warning: ", "log error: "};
+    static constexpr const char* PREFIXES[] = {
+        "log trace: ", "log debug: ", "log info: ", "log warning: ", "log error: "};
     // The plug-in writes some lines without asking first.
     if (isEnabled(level)) {
         putLine(stderr, PREFIXES[std::clamp(level, LEVEL_TRACE, LEVEL_ERROR)] + text);

@@ -30,33 +30,39 @@ void addSetting(standin::SettingsMap& settings, const std::string& assignment) {
     settings[assignment.substr(0, equals)] = assignment.substr(equals + 1);
 }
 
+/// Each flag turns a default into its opposite.
 void addFlags(CLI::App& command, standin::Flags& flags) {
     const auto add = [&](const char* name, bool& flag, const char* help) {
-        command.add_flag(name, flag, help)->group("Flags of the host");
+        command
+            .add_flag_callback(
+                name, [&flag, changed = !flag] { flag = changed; }, help)
+            ->group("Flags of the host");
     };
     add("--authenticated", flags.authentifiziert, "The declaration is sent authenticated; it then needs field 6000021");
     add("--test-case", flags.testfall, "Accept identification numbers that are reserved for tests");
     add("--first-page", flags.ersteSeiteDruck, "Only the first page: values are checked formally and no rule runs");
     add("--hints", flags.hinweise, "List hints as well");
-    add("!--no-errors", flags.fehler, "List no errors; with --hints, only the headers are checked and no rule runs");
+    add("--no-errors", flags.fehler, "List no errors; with --hints, only the headers are checked and no rule runs");
     add("--preview", flags.vorschau, "A printout is a preview");
 }
 
 /// Every command takes the same options, so that one set of them serves a whole script.
 void addOptions(CLI::App& command, Options& options) {
     command.add_option("--dialect")
-        ->description("The dialect of the declaration; it is not detected")
+        ->description("The dialect of the declaration, which is not detected (flat)")
         ->check(CLI::IsMember({"flat", "form"}))
-        ->default_str("flat")
+        ->option_text("flat|form")
         ->each([&](const std::string& dialect) { options.formDialect = dialect == "form"; });
     command.add_option("--set")
         ->description(SET_HELP)
         ->type_name("KEY=VALUE")
         ->take_all()
         ->each([&](const std::string& assignment) { addSetting(options.settings, assignment); });
-    command.add_option("--log-level", options.logLevel, "Log from this level on: 0 trace, 1 debug, 2 info, 3 warning, 4 error")
+    command
+        .add_option("--log-level", options.logLevel,
+                    "Log from this level on: 0 trace, 1 debug, 2 info, 3 warning, 4 error (3)")
         ->check(CLI::Range(plugin2::iface::LEVEL_TRACE, plugin2::iface::LEVEL_ERROR))
-        ->capture_default_str();
+        ->option_text("0..4");
     command.add_option("--plugin", options.pluginPath, "The library to load in place of the one beside this program")
         ->type_name("PATH");
     addFlags(command, options.flags);

@@ -121,7 +121,8 @@ TEST(ResultDocument, SuccessCarriesItsDataWhenEitherFlagAsks) {
     EXPECT_EQ(content(flags, result), "<Erfolg/>");
     flags.erfolgsdatenB = true;
     result.setOrdnungsbegriff("K");
-    EXPECT_EQ(content(flags, result), "<Erfolg><Telenummer>4AB</Telenummer><Ordnungsbegriff>K</Ordnungsbegriff></Erfolg>");
+    EXPECT_EQ(content(flags, result),
+              "<Erfolg><Telenummer>4AB</Telenummer><Ordnungsbegriff>K</Ordnungsbegriff></Erfolg>");
 }
 
 TEST(ResultDocument, UnlistedErrorsAreNoSuccessButUnlistedHintsAre) {

@@ -51,8 +51,9 @@ TEST(FunctionTrace, WritesEntryAndExitAtItsLevel) {
         trace.setName("g");
         trace.setResultFormatter([] { return "42"; });
     }
-    EXPECT_THAT(log.lines, ElementsAre("2 {{ Einstieg >>f<< ", "2 }} Ausstieg >>f<<",
-                                       "4 {{ Einstieg >><Funktionsname nicht definiert><< a=1", "4 }} Ausstieg >>g<< 42"));
+    EXPECT_THAT(log.lines,
+                ElementsAre("2 {{ Einstieg >>f<< ", "2 }} Ausstieg >>f<<",
+                            "4 {{ Einstieg >><Funktionsname nicht definiert><< a=1", "4 }} Ausstieg >>g<< 42"));
 }
 
 TEST(FunctionTrace, SurvivesALoggerThatFailsTheAdapter) {

@@ -29,7 +29,8 @@ struct Entity : Interface {
 };
 
 struct Feld : Entity<IMetaFeld> {
-    Feld(const std::string& feldName, const std::string& path, Texts werte, std::string typ = "NichtAbgeschlosseneEnumeration") {
+    Feld(const std::string& feldName, const std::string& path, Texts werte,
+         std::string typ = "NichtAbgeschlosseneEnumeration") {
         name = feldName;
         values = {{KEY_Name, name}, {KEY_PfadName, path}, {KEY_Feldtyp, typ}, {KEY_EnumerationWerte, werte}};
     }
@@ -37,7 +38,10 @@ struct Feld : Entity<IMetaFeld> {
     std::string getKZ(unsigned long, unsigned long) const override { return {}; }
     std::string getSB(unsigned long, unsigned long) const override { return {}; }
     boost::any getWertParams(std::string_view, const std::vector<boost::any>&) const override { return {}; }
-    std::string konvertiere(const std::string&, const DarstellungsInformation*, bool, const IDefdatenSteuernummer*) const override { return {}; }
+    std::string konvertiere(const std::string&, const DarstellungsInformation*, bool,
+                            const IDefdatenSteuernummer*) const override {
+        return {};
+    }
 };
 
 struct Model : Entity<IMetaDatenartVZApp> {
@@ -89,15 +93,14 @@ struct SelectListServiceTest : testing::Test {
 TEST_F(SelectListServiceTest, AppendsTheListOfOneField) {
     xml = "before";
     EXPECT_EQ(ask("b"), code::OK);
-    EXPECT_EQ(xml,
-              "before<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n"
-              "<DorvGetAuswahlListen xmlns=\"http://xml.dorv.example/DorvXML/1.0/DorvGetAuswahlListen\">\r\n"
-              "\t<AuswahlListe>\r\n"
-              "\t\t<Feldkennung>b</Feldkennung>\r\n"
-              "\t\t<ListenElement>B1</ListenElement>\r\n"
-              "\t\t<ListenElement>B2</ListenElement>\r\n"
-              "\t</AuswahlListe>\r\n"
-              "</DorvGetAuswahlListen>");
+    EXPECT_EQ(xml, "before<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n"
+                   "<DorvGetAuswahlListen xmlns=\"http://xml.dorv.example/DorvXML/1.0/DorvGetAuswahlListen\">\r\n"
+                   "\t<AuswahlListe>\r\n"
+                   "\t\t<Feldkennung>b</Feldkennung>\r\n"
+                   "\t\t<ListenElement>B1</ListenElement>\r\n"
+                   "\t\t<ListenElement>B2</ListenElement>\r\n"
+                   "\t</AuswahlListe>\r\n"
+                   "</DorvGetAuswahlListen>");
 }
 
 TEST_F(SelectListServiceTest, NoListIsAFailureWhateverTheTextHeld) {
