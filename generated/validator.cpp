@@ -70,7 +70,8 @@ MRValidator_dorv_77_2015::~MRValidator_dorv_77_2015() = default;
 void MRValidator_dorv_77_2015::checkAll(IDaten* daten, const ApplikationsBedingungen& applikationsBedingungen,
                                         IErgebnis* ergebnis, const ValidierungsModus* modus, ILogger* logger) {
     initialisiere();
-    const Pruefung pruefung{regeln_.get(), meta_->getMetaDataValidierung(), nullptr, applikationsBedingungen, modus, logger};
+    const Pruefung pruefung{regeln_.get(), meta_->getMetaDataValidierung(), nullptr, applikationsBedingungen, modus,
+                            logger};
     pruefung.fuehreAus(daten, ergebnis);
 }
 
@@ -78,7 +79,8 @@ void MRValidator_dorv_77_2015::check(IDaten* daten, const IdentifierMenge& felde
                                      const ApplikationsBedingungen& applikationsBedingungen, IErgebnis* ergebnis,
                                      const ValidierungsModus* modus, ILogger* logger) {
     initialisiere();
-    const Pruefung pruefung{regeln_.get(), meta_->getMetaDataValidierung(), &felder, applikationsBedingungen, modus, logger};
+    const Pruefung pruefung{regeln_.get(), meta_->getMetaDataValidierung(), &felder, applikationsBedingungen, modus,
+                            logger};
     pruefung.fuehreAus(daten, ergebnis);
 }
 

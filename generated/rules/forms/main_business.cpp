@@ -13,8 +13,8 @@ constexpr int YEAR_END = 6000303;
 
 /// The begin of the business year is given without a year: it lies in the assessment year.
 Condition endsBeforeItBegins() {
-    const Condition earlierInTheYear =
-        month(YEAR_END) < month(YEAR_BEGIN) || (month(YEAR_END) == month(YEAR_BEGIN) && day(YEAR_END) < day(YEAR_BEGIN));
+    const Condition earlierInTheYear = month(YEAR_END) < month(YEAR_BEGIN) ||
+                                       (month(YEAR_END) == month(YEAR_BEGIN) && day(YEAR_END) < day(YEAR_BEGIN));
     return year(YEAR_END) < assessmentYear() || (year(YEAR_END) == assessmentYear() && earlierInTheYear);
 }
 

@@ -37,7 +37,8 @@ Condition compare(Vergleichsoperator relation, Number a, Number b) {
 
 Condition compareTexts(Vergleichsoperator relation, Field a, Field b) {
     return reading({a, b}, [relation, a = resolve(a), b = resolve(b)](const Place& at) {
-        return Runtime::vergleicheText(relation, at.runtime.getText(at.position, a), at.runtime.getText(at.position, b));
+        return Runtime::vergleicheText(relation, at.runtime.getText(at.position, a),
+                                       at.runtime.getText(at.position, b));
     });
 }
 
@@ -55,14 +56,16 @@ Condition membership(Field field, const Codes& codes) {
 }  // namespace
 
 Condition operator&&(Condition a, Condition b) {
-    return {.holdsAt = [first = std::move(a.holdsAt), second = std::move(b.holdsAt)](const Place& at) { return first(at) && second(at); },
+    return {.holdsAt = [first = std::move(a.holdsAt),
+                        second = std::move(b.holdsAt)](const Place& at) { return first(at) && second(at); },
             .perRow = a.perRow || b.perRow,
             .rowTriggers = std::move(a.rowTriggers.empty() ? b.rowTriggers : a.rowTriggers)};
 }
 
 Condition operator||(Condition a, Condition b) {
     const bool bothKnown = !a.rowTriggers.empty() && !b.rowTriggers.empty();
-    return {.holdsAt = [first = std::move(a.holdsAt), second = std::move(b.holdsAt)](const Place& at) { return first(at) || second(at); },
+    return {.holdsAt = [first = std::move(a.holdsAt),
+                        second = std::move(b.holdsAt)](const Place& at) { return first(at) || second(at); },
             .perRow = a.perRow || b.perRow,
             .rowTriggers = bothKnown ? a.rowTriggers + b.rowTriggers : Fields()};
 }
@@ -131,20 +134,26 @@ Condition mismatch(Field field, const char* pattern) {
 
 Condition afterToday(Field date) {
     return reading(date, [date = resolve(date)](const Place& at) {
-        return at.runtime.vergleicheDatum(GROESSER, at.runtime.getDatum(at.position, date), at.runtime.getAktuellesDatum());
+        return at.runtime.vergleicheDatum(GROESSER, at.runtime.getDatum(at.position, date),
+                                          at.runtime.getAktuellesDatum());
     });
 }
 
 Condition formPresent(const Form& form) {
-    return reading({}, [key = form.key](const Place& at) { return at.runtime.istFormularVorhanden(key, ANY_INDEX, at.participant()); });
+    return reading({}, [key = form.key](const Place& at) {
+        return at.runtime.istFormularVorhanden(key, ANY_INDEX, at.participant());
+    });
 }
 
 Condition formAbsent(const Form& form) {
-    return reading({}, [key = form.key](const Place& at) { return at.runtime.istFormularNichtVorhanden(key, ANY_INDEX, at.participant()); });
+    return reading({}, [key = form.key](const Place& at) {
+        return at.runtime.istFormularNichtVorhanden(key, ANY_INDEX, at.participant());
+    });
 }
 
 Condition hostCondition(const char* name) {
-    return reading({}, [name](const Place& at) { return at.runtime.pruefeApplikationsbedingung(name, at.reportedField()); });
+    return reading(
+        {}, [name](const Place& at) { return at.runtime.pruefeApplikationsbedingung(name, at.reportedField()); });
 }
 
 }  // namespace dorv_77_2015
