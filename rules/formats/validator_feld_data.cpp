@@ -53,7 +53,9 @@ void ValidatorFeldData::erzeugeFormate(std::span<const FormatEintrag> formatTabe
         if (adresse == nullptr) {
             return;
         }
-        feldFormate_[adresse] = std::visit([](const auto* parameter) { return erzeugeDefinition(parameter); }, eintrag);
+        if (auto& definition = feldFormate_[adresse]; definition == nullptr) {
+            definition = std::visit([](const auto* parameter) { return erzeugeDefinition(parameter); }, eintrag);
+        }
     }
 }
 

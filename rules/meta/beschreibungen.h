@@ -120,7 +120,7 @@ struct RegelBeschreibung {
     std::string_view fehlerfeld;
 };
 
-/// All that a meta model is built from. The spans are read during construction only.
+/// All that a meta model is built from. The model keeps pointers into `felder`.
 struct DatenartTabellen {
     DatenartBeschreibung beschreibung;
     std::span<const ContainerBeschreibung> container;

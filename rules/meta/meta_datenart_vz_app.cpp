@@ -62,6 +62,8 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartTabellen& tabellen, const Val
       rondModus_(tabellen.rondModus),
       eigenschaften_(&getDatenartSchluessel()),
       angeboteneSchluessel_(bestimmeAngeboteneSchluessel(tabellen)),
+      felderNachName_(tabellen.felder.size()),
+      felderNachPfad_(tabellen.felder.size()),
       validierung_(std::make_unique<MetaDataValidierungIntern>(*this, tabellen, feldData)) {
     container_.reserve(tabellen.container.size());
     for (const ContainerBeschreibung& container : tabellen.container) {
@@ -69,8 +71,6 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartTabellen& tabellen, const Val
     }
 
     felder_.reserve(tabellen.felder.size());
-    felderNachName_.reserve(tabellen.felder.size());
-    felderNachPfad_.reserve(tabellen.felder.size());
     for (const FeldBeschreibung& feld : tabellen.felder) {
         baueFeld(feld, feldData);
     }
@@ -104,10 +104,11 @@ void MetaDatenartVZApp::baueContainer(const ContainerBeschreibung& beschreibung)
 void MetaDatenartVZApp::baueFeld(const FeldBeschreibung& beschreibung, const ValidatorFeldData& feldData) {
     MetaContainer& eltern = getElternVon(beschreibung.pfad);
     const int nummer = static_cast<int>(felder_.size());
-    const MetaFeld& feld = felder_.emplace_back(*this, getFormat(beschreibung, feldData), eltern, beschreibung, nummer);
+    const MetaFeld& feld =
+        felder_.emplace_back(*this, getFormat(beschreibung, feldData), eltern, beschreibung, nummer, ebenen_);
     eltern.fuegeFeldHinzu(&feld);
-    felderNachName_[feld.getUniqueName()] = &feld;
-    felderNachPfad_[feld.getPfadName()] = &feld;
+    felderNachName_.trageEin(&feld);
+    felderNachPfad_.trageEin(&feld);
 }
 
 void MetaDatenartVZApp::baueRegel(const RegelBeschreibung& beschreibung) {
@@ -142,15 +143,15 @@ std::vector<MetaLokalePflichtInfo> MetaDatenartVZApp::getLokalePflichtInfos(std:
 }
 
 const MetaFeld* MetaDatenartVZApp::findeFeld(std::string_view nameOderPfad) const {
-    return finde(nameOderPfad.starts_with('/') ? felderNachPfad_ : felderNachName_, nameOderPfad);
+    return nameOderPfad.starts_with('/') ? getFeldNachPfad(nameOderPfad) : getFeldNachUniqueName(nameOderPfad);
 }
 
 const MetaFeld* MetaDatenartVZApp::getFeldNachUniqueName(std::string_view name) const {
-    return finde(felderNachName_, name);
+    return felderNachName_.finde(name);
 }
 
 const MetaFeld* MetaDatenartVZApp::getFeldNachPfad(std::string_view pfad) const {
-    return finde(felderNachPfad_, pfad);
+    return felderNachPfad_.finde(pfad);
 }
 
 const MetaContainer* MetaDatenartVZApp::findeFormular(std::string_view name) const {

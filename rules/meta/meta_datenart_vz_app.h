@@ -19,6 +19,7 @@
 #include "rules/meta/meta_data_validierung.h"
 #include "rules/meta/meta_entity.h"
 #include "rules/meta/meta_feld.h"
+#include "rules/meta/namens_index.h"
 
 namespace mirdakrules_25_0 {
 
@@ -40,7 +41,8 @@ public:
 
 class MetaDatenartVZApp : public IMetaDatenartVZApp {
 public:
-    /// The registry must outlive the model. Tables that do not fit together throw std::runtime_error.
+    /// The field table and the registry must outlive the model. Tables that do not fit together throw
+    /// std::runtime_error.
     MetaDatenartVZApp(const DatenartTabellen& tabellen, const ValidatorFeldData& feldData);
     MetaDatenartVZApp(const MetaDatenartVZApp&) = delete;
     MetaDatenartVZApp& operator=(const MetaDatenartVZApp&) = delete;
@@ -106,11 +108,12 @@ private:
     std::vector<MetaContainer> container_;
     std::vector<MetaFeld> felder_;
     std::vector<MetaRegel> regeln_;
+    MetaFeld::EbenenVorrat ebenen_;
 
     std::vector<const MetaContainer*> formulare_;
     Index<MetaContainer> containerNachPfad_;
-    Index<const MetaFeld> felderNachName_;
-    Index<const MetaFeld> felderNachPfad_;
+    NamensIndex<MetaFeld, &MetaFeld::getUniqueName> felderNachName_;
+    NamensIndex<MetaFeld, &MetaFeld::getPfadName> felderNachPfad_;
     Index<const MetaRegel> regelnNachName_;
     Index<const MetaRegel> regelnNachPfad_;
 

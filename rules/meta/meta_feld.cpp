@@ -108,22 +108,37 @@ void besucheEbenen(const MetaContainer* container, const Besucher& besuche) {
     }
 }
 
+std::vector<int> bestimmeMaxIndizes(const MetaContainer& eltern, int maxZeile) {
+    std::vector<int> maxIndizes;
+    besucheEbenen(&eltern, [&](const MetaContainer& ebene) { maxIndizes.push_back(ebene.getMaxIndex()); });
+    maxIndizes.push_back(maxZeile);
+    return maxIndizes;
+}
+
 }  // namespace
 
 MetaFeld::MetaFeld(const MetaDatenartVZApp& besitzer, const IFormatDefinition& format, const MetaContainer& eltern,
-                   const FeldBeschreibung& beschreibung, int interneNummer)
+                   const FeldBeschreibung& beschreibung, int interneNummer, EbenenVorrat& ebenen)
     : besitzer_(&besitzer),
+      beschreibung_(&beschreibung),
       format_(&format),
       eltern_(&eltern),
       formular_(getFormular(&eltern)),
       interneNummer_(interneNummer),
       maxUSB_(formular_->hatUSB() ? formular_->getMaxUSB() : OHNE_UNTERSACHBEREICH),
-      name_(letzterPfadTeil(beschreibung.pfad)),
-      beschreibung_(beschreibung),
-      pflichtfeldListe_(leseNummern(beschreibung.pflichtfeldNummern)),
-      vordruckPflichtfeldListe_(leseNummern(beschreibung.vordruckPflichtfeldNummern)) {
-    besucheEbenen(eltern_, [this](const MetaContainer& ebene) { maxIndizes_.push_back(ebene.getMaxIndex()); });
-    maxIndizes_.push_back(beschreibung.maxZeile);
+      maxIndizes_(&*ebenen.insert(bestimmeMaxIndizes(eltern, beschreibung.maxZeile)).first),
+      name_(letzterPfadTeil(beschreibung.pfad)) {
+    // A malformed list is to fail the construction, not a later query.
+    getPflichtfeldListe();
+    getVordruckPflichtfeldListe();
+}
+
+std::vector<int> MetaFeld::getPflichtfeldListe() const {
+    return leseNummern(beschreibung_->pflichtfeldNummern);
+}
+
+std::vector<int> MetaFeld::getVordruckPflichtfeldListe() const {
+    return leseNummern(beschreibung_->vordruckPflichtfeldNummern);
 }
 
 const std::set<std::string>* MetaFeld::getSchluessel() const {
@@ -146,7 +161,7 @@ std::string MetaFeld::getFeldtyp() const {
 }
 
 std::string_view MetaFeld::getFormatKennzeichen() const {
-    const char& zeichen = beschreibung_.formatKennzeichen;
+    const char& zeichen = beschreibung_->formatKennzeichen;
     return zeichen == '\0' || zeichen == ' ' ? std::string_view() : std::string_view(&zeichen, 1);
 }
 

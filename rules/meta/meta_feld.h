@@ -55,9 +55,12 @@ bool brauchtFinanzamtsdaten(std::string_view feldtyp);
 
 class MetaFeld final : public IMetaFeld {
 public:
-    /// `eltern` is the container in which the field lies directly.
+    /// The few distinct lists of largest indices, which the fields of a model share.
+    using EbenenVorrat = std::set<std::vector<int>>;
+
+    /// `eltern` is the container in which the field lies directly. Every argument must outlive the field.
     MetaFeld(const MetaDatenartVZApp& besitzer, const IFormatDefinition& format, const MetaContainer& eltern,
-             const FeldBeschreibung& beschreibung, int interneNummer);
+             const FeldBeschreibung& beschreibung, int interneNummer, EbenenVorrat& ebenen);
 
     const std::set<std::string>* getSchluessel() const override;
     /// The last element of the path.
@@ -76,8 +79,8 @@ public:
     const MetaDatenartVZApp& getBesitzer() const { return *besitzer_; }
     /// From 0 to the number of fields less one.
     int getInterneNummer() const { return interneNummer_; }
-    const std::string& getUniqueName() const { return beschreibung_.name; }
-    const std::string& getPfadName() const { return beschreibung_.pfad; }
+    const std::string& getUniqueName() const { return beschreibung_->name; }
+    const std::string& getPfadName() const { return beschreibung_->pfad; }
     /// Never null.
     const IFormatDefinition* getFormatDefinition() const { return format_; }
     /// "String", "GeldBetragMitCent", "Steuernummer" and so on.
@@ -92,45 +95,45 @@ public:
     int getMaxUSB() const { return maxUSB_; }
 
     /// How many indices an identifier of the field has, not counting the sub-area.
-    std::size_t getAnzahlEbenen() const { return maxIndizes_.size(); }
+    std::size_t getAnzahlEbenen() const { return maxIndizes_->size(); }
     /// The largest index per level: first the running form number, last the row.
-    const std::vector<int>& getMaxIndizes() const { return maxIndizes_; }
-    int getMaxZeile() const { return beschreibung_.maxZeile; }
+    const std::vector<int>& getMaxIndizes() const { return *maxIndizes_; }
+    int getMaxZeile() const { return beschreibung_->maxZeile; }
     PfadeUndMaxIndices getPfadeUndMaxIndices() const;
 
-    const std::vector<KennzahlBeschreibung>& getKennzahlen() const { return beschreibung_.kennzahlen; }
+    const std::vector<KennzahlBeschreibung>& getKennzahlen() const { return beschreibung_->kennzahlen; }
     /// One letter, or empty.
     std::string_view getFormatKennzeichen() const;
-    std::string_view getEingefuegtKennzeichen() const { return beschreibung_.eingefuegtKennzeichen; }
-    std::string_view getSonderdruck() const { return beschreibung_.sonderdruck; }
-    std::string_view getVordruckZeilennummer() const { return beschreibung_.vordruckZeilennummer; }
-    std::string_view getDruckText() const { return beschreibung_.druckText; }
-    std::string_view getOberflaechenText() const { return beschreibung_.oberflaechenText; }
-    bool istErsteSeiteFeld() const { return beschreibung_.ersteSeiteFeld; }
-    bool istGlobalesFeld() const { return beschreibung_.globalesFeld; }
-    bool istNutzdatenFeld() const { return beschreibung_.nutzdatenFeld; }
+    std::string_view getEingefuegtKennzeichen() const { return beschreibung_->eingefuegtKennzeichen; }
+    std::string_view getSonderdruck() const { return beschreibung_->sonderdruck; }
+    std::string_view getVordruckZeilennummer() const { return beschreibung_->vordruckZeilennummer; }
+    std::string_view getDruckText() const { return beschreibung_->druckText; }
+    std::string_view getOberflaechenText() const { return beschreibung_->oberflaechenText; }
+    bool istErsteSeiteFeld() const { return beschreibung_->ersteSeiteFeld; }
+    bool istGlobalesFeld() const { return beschreibung_->globalesFeld; }
+    bool istNutzdatenFeld() const { return beschreibung_->nutzdatenFeld; }
 
     /// Whether the field is mandatory in every declaration, for some running form number.
-    bool istGlobalesPflichtfeld() const { return beschreibung_.pflichtfeld || !pflichtfeldListe_.empty(); }
+    bool istGlobalesPflichtfeld() const {
+        return beschreibung_->pflichtfeld || !beschreibung_->pflichtfeldNummern.empty();
+    }
     /// The running form numbers at which the field is mandatory; 0 stands for all.
-    const std::vector<int>& getPflichtfeldListe() const { return pflichtfeldListe_; }
+    std::vector<int> getPflichtfeldListe() const;
     /// The same, once the field's form is present.
-    const std::vector<int>& getVordruckPflichtfeldListe() const { return vordruckPflichtfeldListe_; }
+    std::vector<int> getVordruckPflichtfeldListe() const;
 
 private:
     const KennzahlBeschreibung* findeKennzahl(unsigned long ersterIndex, unsigned long letzterIndex) const;
 
     const MetaDatenartVZApp* besitzer_;
+    const FeldBeschreibung* beschreibung_;
     const IFormatDefinition* format_;
     const MetaContainer* eltern_;
     const MetaContainer* formular_;
     int interneNummer_;
     int maxUSB_;
-    std::vector<int> maxIndizes_;
+    const std::vector<int>* maxIndizes_;
     std::string name_;
-    FeldBeschreibung beschreibung_;
-    std::vector<int> pflichtfeldListe_;
-    std::vector<int> vordruckPflichtfeldListe_;
 };
 
 }  // namespace mirdakrules_25_0
