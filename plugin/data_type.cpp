@@ -1,0 +1,25 @@
+#include "plugin/data_type.h"
+
+#include "generated/validator.h"
+#include "rules/meta/meta_schluessel.h"
+
+namespace dorv::talv {
+
+using namespace mirdakrules_25_0;
+
+IMRValidator* getValidator() {
+    static dorv_77_2015::MRValidator_dorv_77_2015 validator;
+    return &validator;
+}
+
+void getLabelAndBranchInformation(IMRValidator& validator, std::string& label, std::string& branch) {
+    try {
+        label = boost::any_cast<std::string>(validator.getInfo(KEY_Version));
+        branch = boost::any_cast<std::string>(validator.getInfo(KEY_BranchUrsprung));
+    } catch (const boost::bad_any_cast&) {
+        label = "Keine Labelinformation vorhanden";
+        branch = "Keine Branchinformation vorhanden";
+    }
+}
+
+}  // namespace dorv::talv

@@ -1,0 +1,38 @@
+#include "plugin/talv_ordnungsmerkmal.h"
+
+#include "comp/dorvqim2/data/qim_erkl_daten.h"
+#include "comp/dorvqim2/services/logging.h"
+#include "comp/dorvqim2/steps/namenskuerzel.h"
+
+namespace dorv::talv {
+namespace {
+
+constexpr char ART_DES_BETRIEBS[] = "6000017";
+constexpr unsigned ABBREVIATION_LENGTH = 4;
+
+std::string withoutCentury(const std::string& year) {
+    return year.size() > 2 ? year.substr(2, 2) : std::string();
+}
+
+}  // namespace
+
+using namespace qim2;
+
+std::string TALVOrdnungsmerkmal::bildeOrdnungsbegriff(IFlagSource&, QIMErklDaten& erkl, const ProcessingContext&) {
+    logInfo(logger_, "Neuaufnahme einer Erklaerungssteuer");
+    const QIMIdentifier artDesBetriebs(getPfadName(ART_DES_BETRIEBS, meta_));
+    const std::string empfaenger = expected(erkl.getEmpfaenger(), "Kein Empfaenger angegeben");
+    const std::string betrieb = expected(erkl.getWert(artDesBetriebs), "Art des Betriebs nicht angegeben");
+    const std::string zeitraum = expected(erkl.getZeitraum(), "Zeitraum nicht angegeben");
+    const std::string teleNummer = expected(erkl.getTeleNummer(), "Telenummer wurde nicht generiert");
+    return empfaenger + bildeNamenskuerzel(betrieb, ABBREVIATION_LENGTH) + withoutCentury(zeitraum) + teleNummer;
+}
+
+std::string TALVOrdnungsmerkmal::expected(std::string part, const char* complaint) const {
+    if (part.empty()) {
+        logError(logger_, "Ordnungsmerkmal: ", complaint);
+    }
+    return part;
+}
+
+}  // namespace dorv::talv

@@ -1,0 +1,172 @@
+// The built program on the examples.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "host/plugin2/standin/read_file.h"
+#include "util/latin9.h"
+
+namespace dorv::test {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr char SUCCESS[] = "result: 0 (success)\n";
+constexpr char ERRORS[] = "result: 610001002 (the declaration has errors)\n";
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+/// Runs in examples/, through the shell. `input` is a command whose output the program reads.
+Outcome talvHost(const std::string& arguments, const std::string& input = "true") {
+    const std::string base = testing::TempDir() + "talv-host-" + std::to_string(getpid());
+    const std::string command = "cd '" TALV_SOURCE_DIR "/examples' && " + input + " | '" TALV_HOST "' >'" + base +
+                                ".out' 2>'" + base + ".err' " + arguments;
+    const int status = std::system(command.c_str());
+    Outcome outcome{WEXITSTATUS(status), standin::readFile(base + ".out"), standin::readFile(base + ".err")};
+    std::filesystem::remove(base + ".out");
+    std::filesystem::remove(base + ".err");
+    return outcome;
+}
+
+std::ptrdiff_t countLines(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+}
+
+TEST(TalvHost, ChecksTheCleanExamples) {
+    const Outcome trader = talvHost("check sole_trader.xml");
+    EXPECT_EQ(trader.status, 0);
+    EXPECT_THAT(trader.out, MatchesRegex("success, tele number ...\n"));
+    EXPECT_EQ(trader.err, SUCCESS);
+
+    // The padding is more than the first buffer for a pipe.
+    const Outcome partners = talvHost("check --dialect form -", "(cat partnership.xml; printf '%200000s')");
+    EXPECT_EQ(partners.status, 0);
+    EXPECT_THAT(partners.out, MatchesRegex("success, tele number ..., order key 9802RCHT15...\n"));
+    EXPECT_EQ(partners.err, SUCCESS);
+}
+
+TEST(TalvHost, ListsOneFindingALineInUtf8) {
+    const Outcome outcome = talvHost("check mistakes.xml");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(countLines(outcome.out), 5);
+    EXPECT_THAT(outcome.out,
+                HasSubstr("error 600013, field 6000023, row 1: Die Adressangaben zum Betrieb sind unvollständig"));
+    EXPECT_THAT(outcome.out, HasSubstr("error 631010, field 6300001, row 1, participant 1: "));
+    EXPECT_THAT(outcome.err, AllOf(EndsWith(ERRORS), Not(HasSubstr("note:"))));
+
+    const Outcome xml = talvHost("check mistakes.xml --xml");
+    EXPECT_EQ(xml.status, 1);
+    EXPECT_THAT(xml.out,
+                AllOf(StartsWith("<?xml"), HasSubstr("unvollständig"_l9), EndsWith("</DorvBearbeiteVorgang>")));
+}
+
+TEST(TalvHost, NamesTheSettingWhenTheCapIsReached) {
+    for (const int cap : {0, 2}) {
+        const Outcome outcome =
+            talvHost("check --set a=b=c --set validieren.fehler_max=" + std::to_string(cap) + " mistakes.xml");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(countLines(outcome.out), cap);
+        EXPECT_THAT(outcome.err, AllOf(HasSubstr("--set validieren.fehler_max=N"), EndsWith(ERRORS)));
+    }
+}
+
+TEST(TalvHost, PassesTheFlagsOn) {
+    const std::string withTestId =
+        R"(sed 's|<Usb nr="1">|&<Feld nr="6300004" lfdNr="1" index="1" wert="02476291358"/>|' mistakes.xml)";
+    const struct {
+        const char* flags;
+        int status;
+        int lines;
+    } cases[] = {
+        {"", 1, 6},
+        {"--test-case", 1, 5},
+        {"--authenticated", 1, 7},
+        {"--first-page", 1, 3},
+        {"--hints --preview", 1, 6},
+        {"--no-errors", 1, 0},
+        {"--hints --no-errors", 0, 1},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = talvHost(std::string("check - ") + c.flags, withTestId);
+        EXPECT_EQ(outcome.status, c.status) << c.flags;
+        EXPECT_EQ(countLines(outcome.out), c.lines) << c.flags << '\n' << outcome.out;
+    }
+    EXPECT_THAT(talvHost("check sole_trader.xml --log-level 1").err,
+                AllOf(HasSubstr("log debug: Beginne Verarbeitung von Anreicherungen für"), EndsWith(SUCCESS)));
+}
+
+TEST(TalvHost, WritesAfterFindingsButNotAfterAHardFailure) {
+    const Outcome clean = talvHost("write sole_trader.xml");
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_THAT(clean.out, AllOf(HasSubstr("Jürgen Müller"_l9), EndsWith("</Nutzdatenblock>")));
+    EXPECT_EQ(clean.err, SUCCESS);
+
+    const Outcome faulty = talvHost("write mistakes.xml");
+    EXPECT_EQ(faulty.status, 1);
+    EXPECT_THAT(faulty.out, AllOf(HasSubstr("Blumenladen"), Not(HasSubstr("600013"))));
+    EXPECT_THAT(faulty.err, AllOf(HasSubstr("error 600013"), EndsWith(ERRORS)));
+
+    const Outcome failed = talvHost("write -", "sed 's/>2015</>2014</' sole_trader.xml");
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_EQ(failed.out, "");
+    EXPECT_THAT(failed.err, EndsWith("result: 610001044 (the declaration is for another year)\n"));
+}
+
+TEST(TalvHost, ShowsInfoSchemasAndHelp) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"info", "product version: 23, 3, 8, 0\n"},
+        {"info", "service 2 for TALV_2015: dorv_plugin_get_dataprocessing_service_talv\n  Unterfallart = 77\n"},
+        {"info", "  verfahren = MirdakErklaerung\n"},
+        {"schema", "<xs:element name=\"Mirdak\">"},
+        {"schema kds_000002.xsd", "<xs:complexType name=\"VorsatzCType\">"},
+        {"--help", "No rule runs with --first-page"},
+        {"check --help", "validieren.fehler_max"},
+    };
+    for (const auto& [arguments, text] : cases) {
+        const Outcome outcome = talvHost(arguments);
+        EXPECT_EQ(outcome.status, 0) << arguments;
+        EXPECT_THAT(outcome.out, HasSubstr(text));
+        EXPECT_EQ(outcome.err, "");
+    }
+}
+
+TEST(TalvHost, FailsWithAMessageAndNoOutput) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "--help"},
+        {"check", "FILE is required"},
+        {"check sole_trader.xml --dialect other", "--dialect"},
+        {"check sole_trader.xml --set novalue", "KEY=VALUE"},
+        {"check sole_trader.xml --log-level 5", "--log-level"},
+        {"check größe.xml", "cannot read größe.xml: No such file"},
+        {"check .", "cannot read .: Is a directory"},
+        {"check partnership.xml", "result: 610301006"},
+        {"write sole_trader.xml >/dev/full", "cannot write"},
+        {"lists", "result: 610001008"},
+        {"lists 6000602", "result: 610001008"},
+        {"schema other.xsd", "no schema other.xsd"},
+        {"info --plugin missing.so", "cannot load the plug-in"},
+        {"info --plugin '" THROWING_PLUGIN "'", "the plug-in failed: Störung für 5 €\n"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Outcome outcome = talvHost(arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_EQ(outcome.out, "") << arguments;
+        EXPECT_THAT(outcome.err, HasSubstr(message));
+    }
+}
+
+}  // namespace
+}  // namespace dorv::test
