@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "comp/dorvqim2/data/qim_identifier.h"
 
@@ -119,7 +120,7 @@ bool FeldWerte::add(Spalte& spalte, const Stelle& stelle, std::string_view wert)
 }
 
 FeldWerte::Spalte& FeldWerte::getSpalte(std::string_view name) {
-    return spalten_[std::string(name)];
+    return spalten_.try_emplace(std::string(name), Spalte(arena_)).first->second;
 }
 
 bool FeldWerte::operator==(const FeldWerte& andere) const {
@@ -134,17 +135,25 @@ bool FeldWerte::operator==(const FeldWerte& andere) const {
     return true;
 }
 
+void FeldWerte::beginneSeite(Seiten& seiten, std::span<const Eintrag> eintraege) {
+    // Only the first page of a name grows step by step, since most names have few values.
+    Seite seite(seiten.get_allocator());
+    seite.reserve(SEITENGROESSE);
+    seite.assign(eintraege.begin(), eintraege.end());
+    seiten.emplace_hint(seiten.end(), eintraege.front(), std::move(seite));
+}
+
 FeldWerte::Eintrag* FeldWerte::fuegeEin(Seiten& seiten, const Eintrag& eintrag) {
     static_assert(sizeof(Eintrag) <= 24);
     if (seiten.empty()) {
-        seiten.emplace(ersteStelle(), Seite{eintrag});
+        seiten.emplace(ersteStelle(), Seite({eintrag}, seiten.get_allocator()));
         return nullptr;
     }
     if (Seite& letzte = seiten.rbegin()->second; letzte.back() < eintrag) {
         if (letzte.size() < SEITENGROESSE) {
             letzte.push_back(eintrag);
         } else {
-            seiten.emplace_hint(seiten.end(), eintrag, Seite{eintrag});
+            beginneSeite(seiten, {&eintrag, 1});
         }
         return nullptr;
     }
@@ -152,7 +161,7 @@ FeldWerte::Eintrag* FeldWerte::fuegeEin(Seiten& seiten, const Eintrag& eintrag) 
     Seite* seite = &seiteFuer(seiten, eintrag)->second;
     if (seite->size() == SEITENGROESSE) {
         const auto mitte = seite->begin() + SEITENGROESSE / 2;
-        seiten.emplace(*mitte, Seite(mitte, seite->end()));
+        beginneSeite(seiten, {mitte, seite->end()});
         seite->erase(mitte, seite->end());
         seite = &seiteFuer(seiten, eintrag)->second;
     }

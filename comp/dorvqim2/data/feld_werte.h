@@ -12,9 +12,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "comp/dorvqim2/data/arena.h"
 
 namespace mirdakrules_25_0 {
 class IIdentifier;
@@ -58,14 +61,16 @@ class FeldWerte {
         std::uint32_t text = 0;
     };
     /// A short sorted run of entries, never empty.
-    using Seite = std::vector<Eintrag>;
+    using Seite = std::pmr::vector<Eintrag>;
     /// By the least position that each page takes.
-    using Seiten = std::map<Stelle, Seite>;
+    using Seiten = std::pmr::map<Stelle, Seite>;
 
 public:
     /// The values of one name. Whoever adds many keeps it, to spare the lookups of the name.
     class Spalte {
         friend FeldWerte;
+        explicit Spalte(Arena& arena) : seiten_(&arena) {}
+
         Seiten seiten_;
         std::size_t anzahl_ = 0;
     };
@@ -89,6 +94,8 @@ public:
     /// False when there is a value already, which then stays.
     bool add(const mirdakrules_25_0::IIdentifier& id, std::string_view wert);
     bool add(Spalte& spalte, const Stelle& stelle, std::string_view wert);
+    /// Makes room for texts, so that they are not moved while they are added.
+    void reserviereText(std::size_t bytes) { texte_.reserve(bytes); }
     /// Valid as long as this object.
     Spalte& getSpalte(std::string_view name);
 
@@ -97,6 +104,7 @@ public:
 private:
     using Spalten = std::map<std::string, Spalte, std::less<>>;
 
+    static void beginneSeite(Seiten& seiten, std::span<const Eintrag> eintraege);
     /// Null when the entry was added, else the one that has its position.
     static Eintrag* fuegeEin(Seiten& seiten, const Eintrag& eintrag);
     Eintrag* fuegeEin(Spalte& spalte, const Eintrag& eintrag);
@@ -104,9 +112,10 @@ private:
     std::uint32_t merkeText(std::string_view text);
     std::string_view getText(const Eintrag& eintrag) const;
 
+    Arena arena_;
     Spalten spalten_;
     std::set<Zusatz> zusaetze_;
-    std::string texte_;
+    std::pmr::string texte_{&arena_};
     std::size_t anzahl_ = 0;
     std::size_t aenderungen_ = 0;
 };

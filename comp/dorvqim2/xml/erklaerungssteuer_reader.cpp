@@ -73,6 +73,9 @@ int ErklaerungssteuerReader::readErklXmlDaten(QIMErklDaten* daten, Dialekt diale
         progress->setProgress(IProgress::PHASE_READING, 0, laenge);
     }
 
+    // An upper bound. What stays unused is never touched, and so takes no memory.
+    daten->getWerte().reserviereText(xml.size());
+
     const auto parser = util::xml::createSaxReader();
     const auto handler = createHandler(dialekt, {*daten, *meta, *parser, laenge, progress.get(), logger});
     parser->setContentHandler(handler.get());
