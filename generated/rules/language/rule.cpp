@@ -64,7 +64,7 @@ private:
 
     void test(const Place& place) {
         if (rule_.condition.holdsAt(place)) {
-            runtime_.fuegeFehlerEin(rule_.field, place.position, rule_.id, rule_.message);
+            runtime_.fuegeFehlerEin(rule_.field, place.position, rule_.id, rule_.messageText());
         }
     }
 
@@ -87,6 +87,10 @@ void Rule::run(Runtime& runtime, const std::vector<int>& filter, int year) const
 
 std::string_view Rule::name() const {
     return std::string_view(path).substr(path.rfind('/') + 1);
+}
+
+std::string_view Rule::messageText() const {
+    return std::visit([](const auto& text) { return std::string_view(text); }, message);
 }
 
 }  // namespace dorv_77_2015

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "generated/rules/language/conditions.h"
@@ -22,6 +23,7 @@ struct Rule {
 
     /// The last part of the path.
     std::string_view name() const;
+    std::string_view messageText() const;
 
     const Form* form = nullptr;
     std::string path;
@@ -31,7 +33,8 @@ struct Rule {
     bool global = false;
     bool needsValidIndexFields = false;
     Condition condition;
-    std::string message;
+    /// A literal is not copied.
+    std::variant<const char*, std::string> message;
 };
 
 using Rules = std::vector<Rule>;

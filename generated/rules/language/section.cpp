@@ -51,8 +51,12 @@ RuleWriter& RuleWriter::when(Condition condition) {
     return *this;
 }
 
-void RuleWriter::says(std::string_view message) {
-    rule_.message = message;
+void RuleWriter::says(const char* literal) {
+    rule_.message = literal;
+}
+
+void RuleWriter::says(std::string message) {
+    rule_.message = std::move(message);
 }
 
 Section::Section(Rules& rules, std::string path) : rules_(rules), path_(std::move(path)), form_(formOf(path_)) {}

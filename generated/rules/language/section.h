@@ -32,7 +32,8 @@ public:
     RuleWriter& checks(Requirement requirement);
     /// Reports where the condition holds.
     RuleWriter& when(Condition condition);
-    void says(std::string_view message);
+    void says(const char* literal);
+    void says(std::string message);
 
 private:
     Rule& rule_;
