@@ -57,6 +57,9 @@ int BedingungsOperatorHelper::getNaechsteBelegteZeile(const Indizes& indizes, co
         if (wert != werte.end() && (naechste == 0 || wert->getZeile() < naechste)) {
             naechste = wert->getZeile();
         }
+        if (naechste == indizes.back() + 1) {
+            break;
+        }
     }
     return naechste;
 }
