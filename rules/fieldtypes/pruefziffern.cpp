@@ -24,21 +24,17 @@ int gewichteteSumme(std::span<const int> ziffern, std::initializer_list<int> gew
     return std::inner_product(gewichte.begin(), gewichte.end(), ziffern.begin(), 0);
 }
 
-int luhnSumme(std::span<const int> ziffern) {
-    int summe = 0;
-    for (std::size_t i = 0; i + 1 < ziffern.size(); ++i) {
-        summe += (ziffern.size() - i) % 2 == 0 ? quersummeDoppelt(ziffern[i]) : ziffern[i];
-    }
-    return summe;
-}
-
 int restModulo(std::span<const int> ziffern, int modul) {
     return std::accumulate(ziffern.begin(), ziffern.end(), 0,
                            [modul](int rest, int ziffer) { return (rest * 10 + ziffer) % modul; });
 }
 
 bool istLuhnGueltig(std::span<const int> ziffern) {
-    return !ziffern.empty() && ergaenzung(luhnSumme(ziffern), 10) == ziffern.back();
+    int summe = 0;
+    for (std::size_t i = 0; i < ziffern.size(); ++i) {
+        summe += (ziffern.size() - i) % 2 == 0 ? quersummeDoppelt(ziffern[i]) : ziffern[i];
+    }
+    return !ziffern.empty() && summe % 10 == 0;
 }
 
 bool istMod1110Gueltig(std::span<const int> ziffern) {

@@ -28,10 +28,6 @@ constexpr int quersummeDoppelt(int ziffer) {
     return ziffer < 5 ? 2 * ziffer : 2 * ziffer - 9;
 }
 
-/// Luhn's sum over all digits but the last, which is the check digit: the one before it is doubled, and every second
-/// one from there to the left.
-int luhnSumme(std::span<const int> ziffern);
-
 /// What `summe` lacks to a multiple of `modul`.
 template <typename Summe>
 constexpr int ergaenzung(Summe summe, int modul) {
@@ -41,7 +37,7 @@ constexpr int ergaenzung(Summe summe, int modul) {
 /// The remainder of the number that the digits spell, however long it is.
 int restModulo(std::span<const int> ziffern, int modul);
 
-/// Whether the last digit is the check digit of the others. False without digits.
+/// Whether the last digit is Luhn's check digit of the others. False without digits.
 bool istLuhnGueltig(std::span<const int> ziffern);
 /// The same by ISO 7064 MOD 11,10.
 bool istMod1110Gueltig(std::span<const int> ziffern);

@@ -7,6 +7,9 @@
 //
 // Constructing one only stores the text. The first match compiles it, once per process for all objects with that
 // text, and throws a std::runtime_error if it is malformed. Any thread may match at any time.
+//
+// Repeating a character or a class, as in "\d+", is safe on a text of any length. Repeating a group without an upper
+// limit, as in "(a|bc)*", takes stack for each round.
 
 #include <atomic>
 #include <optional>

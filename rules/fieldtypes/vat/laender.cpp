@@ -50,7 +50,11 @@ struct UstIdNrValidatorBase : IUstIdNrValidator {
 struct AustriaValidator : UstIdNrValidatorBase<'A', 'T'> {
     bool validate(std::string_view rest) const override {
         const Ziffern d = rest.starts_with('U') ? getZiffern(rest.substr(1), 8) : Ziffern();
-        return !d.empty() && ergaenzung(luhnSumme(d) + 4, 10) == d[7];
+        if (d.empty()) {
+            return false;
+        }
+        const int verdoppelte = quersummeDoppelt(d[1]) + quersummeDoppelt(d[3]) + quersummeDoppelt(d[5]);
+        return ergaenzung(d[0] + d[2] + d[4] + d[6] + verdoppelte + 4, 10) == d[7];
     }
 };
 
