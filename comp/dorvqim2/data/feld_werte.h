@@ -30,6 +30,7 @@ struct Zusatz {
     std::vector<int> weitereIndizes;
     std::string kontext;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
     std::strong_ordering operator<=>(const Zusatz&) const = default;
 };
 

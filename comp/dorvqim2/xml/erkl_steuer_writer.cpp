@@ -40,6 +40,7 @@ public:
         int position;
         int lfdNr;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads a defaulted comparison.
         std::strong_ordering operator<=>(const Schluessel&) const = default;
     };
     struct Wert {

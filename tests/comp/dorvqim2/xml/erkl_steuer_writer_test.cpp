@@ -191,5 +191,23 @@ TEST_F(Writer, LosesNoValueOfAnyField) {
     EXPECT_TRUE(readBack == *daten);
 }
 
+TEST(Dialects, GiveTheSamePayload) {
+    const auto payload = [](auto read, const std::string& fields) {
+        standin::ProcessingData data("<Nutzdatenblock><Nutzdaten><Jahressteuererklaerung>"
+                                     "<Vorsatz><Erstelldatum>20160301</Erstelldatum></Vorsatz>" +
+                                     fields + "</Jahressteuererklaerung></Nutzdaten></Nutzdatenblock>");
+        EXPECT_EQ((ErklaerungssteuerReader().*read)(data, META, nullptr), 0);
+        EXPECT_EQ(ErklSteuerWriter::writeNutzdaten(data, META, nullptr, {{"Vorsatzdat", ""}}), 0);
+        return data.getNdsXml();
+    };
+    const std::string flat = payload(&ErklaerungssteuerReader::readKds, R"(
+        <Usb nr="-2"><Feld nr="6300001" lfdNr="1" index="1" wert="b"/></Usb>
+        <Feld nr="6007011" lfdNr="1" index="3" wert="a" alias="privat"/>)");
+    EXPECT_EQ(flat, payload(&ErklaerungssteuerReader::readNds, R"(<Vordruck lfdNr="1">
+        <Feld nr="6007011" index="03" wert="a"/><Feld nr="6300001" index="01" wert="b"><Kz usb="-2"/></Feld>
+        </Vordruck>)"));
+    EXPECT_THAT(flat, HasSubstr(R"(<Kz usb="-2147483648"/>)"));
+}
+
 }  // namespace
 }  // namespace dorv::qim2
