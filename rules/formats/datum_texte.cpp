@@ -12,14 +12,6 @@ namespace {
 
 using boost::gregorian::date;
 
-date konvertiereOderKeinDatum(const DatumMitFormat& datum) {
-    try {
-        return konvertiereDatum(datum);
-    } catch (const std::exception&) {
-        return date(boost::date_time::not_a_date_time);
-    }
-}
-
 /// Leaves `zahl` as it is if the format lacks the part. False if the text has no digits in its place.
 bool leseTeil(std::string_view text, std::string_view format, std::string_view teil, std::uint16_t& zahl) {
     const std::size_t position = findeFormatteil(format, teil);
@@ -64,6 +56,15 @@ date erzeugeDatum(int tag, int monat, int jahr) {
     try {
         return darstellbar ? date(jahr, monat, tag) : date(boost::date_time::not_a_date_time);
     } catch (const std::out_of_range&) {
+        return date(boost::date_time::not_a_date_time);
+    }
+}
+
+date konvertiereOderKeinDatum(const DatumMitFormat& datum) {
+    try {
+        const DatumPartsList teile = zerlegeDatum(datum.getWert(), datum.getFormat());
+        return teile.empty() ? date(boost::date_time::not_a_date_time) : konvertiereDatum(teile);
+    } catch (const std::exception&) {
         return date(boost::date_time::not_a_date_time);
     }
 }

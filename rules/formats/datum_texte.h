@@ -37,6 +37,9 @@ int ergaenzeJahrhundert(int zweistelligesJahr);
 
 boost::gregorian::date erzeugeDatum(int tag, int monat, int jahr);
 
+/// Not-a-date also for a text that does not fit its format.
+boost::gregorian::date konvertiereOderKeinDatum(const DatumMitFormat& datum);
+
 /// Completes the date in place with `jahr` if its format has no year.
 boost::gregorian::date parseDatum(DatumMitFormat& datum, int jahr);
 

@@ -8,7 +8,6 @@
 #include "rules/formats/teilbekanntes_datum.h"
 #include "rules/meta/meta_funktionen.h"
 #include "rules/runtime/bedingungs_operator_helper.h"
-#include "rules/values/datumsformat.h"
 
 namespace mirdakrules_25_0 {
 namespace {
@@ -83,8 +82,7 @@ QIMDate BedingungsOperatorHelper::getTeilbekanntesDatum(const IIdentifier& feld,
             return {KEIN_DATUM, false, true};
         }
         TeilbekanntesDatum::ergaenzeFehlendeTeile(datum, Bereichsgrenze(anfang));
-        const DatumPartsList teile = zerlegeDatum(datum.getWert(), format);
-        return bekannt(teile.empty() ? KEIN_DATUM : konvertiereDatum(teile));
+        return bekannt(konvertiereOderKeinDatum(datum));
     } catch (const std::exception&) {
         return bekannt(KEIN_DATUM);
     }

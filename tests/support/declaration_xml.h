@@ -35,7 +35,8 @@ std::string declarationXml(const Declaration& declaration, GroupOf groupOf, Fiel
 <Mirdak><TransferHeader/><DatenTeil><Nutzdatenblock>
   <NutzdatenHeader version="10"><NutzdatenTicket>1</NutzdatenTicket><Empfaenger id="F">9901</Empfaenger></NutzdatenHeader>
   <Nutzdaten><Jahressteuererklaerung version="2">
-    )" + recordHeaderXml(declaration) + "\n";
+    )" + recordHeaderXml(declaration) +
+                      "\n";
 
     std::string group;
     const auto enter = [&](const std::string& next) {
