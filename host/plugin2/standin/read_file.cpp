@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace dorv::standin {
@@ -22,8 +23,21 @@ std::size_t firstBufferSize(std::FILE* file) {
     return known ? static_cast<std::size_t>(status.st_size) + 1 : 64 * 1024;
 }
 
+/// A large buffer asks for huge pages: faulting it in by small ones takes several times as long as the reading.
+std::string makeBuffer(std::size_t size) {
+    constexpr std::size_t HUGE_PAGE = 2 << 20;
+    std::string buffer;
+    buffer.reserve(size);
+    void* start = buffer.data();
+    if (std::size_t length = size; std::align(HUGE_PAGE, HUGE_PAGE, start, length)) {
+        madvise(start, length - length % HUGE_PAGE, MADV_HUGEPAGE);
+    }
+    buffer.resize(size);
+    return buffer;
+}
+
 std::string readAll(std::FILE* file, const std::string& name) {
-    std::string text(firstBufferSize(file), '\0');
+    std::string text = makeBuffer(firstBufferSize(file));
     std::size_t length = 0;
     while ((length += std::fread(text.data() + length, 1, text.size() - length, file)) == text.size()) {
         text.resize(2 * length);
