@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <string_view>
 
 #include "comp/dorvqim2/result/host_document.h"
 #include "util/xml/reader.h"
@@ -72,6 +71,13 @@ std::size_t capOf(const EntryKind& kind, const ISettings* settings) {
     return isSet ? static_cast<std::size_t>(cap) : DEFAULT_CAP;
 }
 
+/// A declaration in XML 1.1 can bring control characters that would make this document unreadable.
+std::string withoutForbiddenCharacters(std::string text) {
+    const auto isForbidden = [](unsigned char c) { return c < ' ' && c != '\t' && c != '\n' && c != '\r'; };
+    std::replace_if(text.begin(), text.end(), isForbidden, '?');
+    return text;
+}
+
 /// Answers how many entries were written.
 std::size_t writeEntries(XmlStreamWriter& writer, const EntryKind& kind, std::span<const ResultEntry> entries,
                          const ISettings* settings) {
@@ -79,7 +85,7 @@ std::size_t writeEntries(XmlStreamWriter& writer, const EntryKind& kind, std::sp
     for (const ResultEntry& entry : listed) {
         writer.writeStartElement(kind.element);
         for (const Child& child : childrenOf(kind)) {
-            const std::string_view text = entry.*child.text;
+            const std::string text = withoutForbiddenCharacters(entry.*child.text);
             writer.writeElementIfNotEmpty(child.element, text.empty() ? child.whenEmpty : text);
         }
         writer.writeEndElement();

@@ -87,6 +87,14 @@ TEST(ResultDocument, ListsErrorsThenHintsAndReadsThemBack) {
     EXPECT_EQ(read.getHints(), result.getHints());
 }
 
+TEST(ResultDocument, StaysReadableWithControlCharacters) {
+    Flags flags;
+    ProcessingResult result;
+    result.addError("a\x01z", 1, "two\nlines");
+    EXPECT_THAT(parseResultDocument(writeResultDocument(&flags, result)).getErrors(),
+                ElementsAre(ResultEntry{.nutzdatenticket = "a?z", .fachlicheId = "1", .text = "two\nlines"}));
+}
+
 TEST(ResultDocument, TheSettingsCapEachList) {
     const struct {
         standin::SettingsMap settings;
