@@ -90,23 +90,23 @@ Condition some(const Fields& fields) {
     return presence<&Runtime::sindTeilweiseVorhanden>(fields);
 }
 
-Condition operator==(Number a, Operand b) {
+Condition operator==(Operand a, Operand b) {
     return compare(GLEICH, std::move(a), std::move(b));
 }
 
-Condition operator!=(Number a, Operand b) {
+Condition operator!=(Operand a, Operand b) {
     return compare(UNGLEICH, std::move(a), std::move(b));
 }
 
-Condition operator<(Number a, Operand b) {
+Condition operator<(Operand a, Operand b) {
     return compare(KLEINER, std::move(a), std::move(b));
 }
 
-Condition operator>(Number a, Operand b) {
+Condition operator>(Operand a, Operand b) {
     return compare(GROESSER, std::move(a), std::move(b));
 }
 
-Condition operator>=(Number a, Operand b) {
+Condition operator>=(Operand a, Operand b) {
     return compare(GROESSER_GLEICH, std::move(a), std::move(b));
 }
 

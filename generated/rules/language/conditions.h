@@ -36,11 +36,11 @@ Condition none(const Fields& fields);
 /// Some are given and some are not.
 Condition some(const Fields& fields);
 
-Condition operator==(Number a, Operand b);
-Condition operator!=(Number a, Operand b);
-Condition operator<(Number a, Operand b);
-Condition operator>(Number a, Operand b);
-Condition operator>=(Number a, Operand b);
+Condition operator==(Operand a, Operand b);
+Condition operator!=(Operand a, Operand b);
+Condition operator<(Operand a, Operand b);
+Condition operator>(Operand a, Operand b);
+Condition operator>=(Operand a, Operand b);
 
 // The tests of texts and dates hold only for fields that are given.
 
