@@ -20,6 +20,9 @@ inline constexpr std::string_view OHNE_UNTERSACHBEREICH_TEXT = "-2";
 class Indizes : public boost::container::small_vector<int, 4> {
 public:
     Indizes() = default;
+    // Inline elements are copied anyway, so there is no move.
+    Indizes(const Indizes& other) = default;
+    Indizes& operator=(const Indizes& other) = default;
     Indizes(std::initializer_list<int> werte) : Indizes(std::span(werte.begin(), werte.size())) {}
     Indizes(const std::vector<int>& werte) : Indizes(std::span(werte)) {}
     Indizes(std::span<const int> werte) {
