@@ -7,6 +7,7 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "util/strings.h"
 #include "util/xml/transcoding.h"
 
 namespace dorv::util::xml {
@@ -57,6 +58,14 @@ private:
     Listener listener_;
 };
 
+bool beginsWithRootElement(std::string_view text) {
+    if (text.starts_with("<?xml")) {
+        const std::size_t end = text.find("?>");
+        text = end == std::string_view::npos ? std::string_view() : trimView(text.substr(end + 2));
+    }
+    return text.size() > 1 && text[0] == '<' && isAsciiLetter(text[1]);
+}
+
 }  // namespace
 
 void initializeXerces() {
@@ -67,6 +76,15 @@ void initializeXerces() {
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader() {
     initializeXerces();
     return std::make_unique<SafeReader>();
+}
+
+std::unique_ptr<xercesc::SAX2XMLReader> createSaxReaderFor(std::string_view text) {
+    auto reader = createSaxReader();
+    // The scanner that knows no grammars would skip a DOCTYPE unseen, so it gets only texts that cannot have one.
+    if (beginsWithRootElement(text)) {
+        reader->setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
+    }
+    return reader;
 }
 
 std::unique_ptr<xercesc::InputSource> createMemorySource(std::string_view text, std::string_view systemId,

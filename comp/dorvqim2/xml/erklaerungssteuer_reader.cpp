@@ -76,7 +76,7 @@ int ErklaerungssteuerReader::readErklXmlDaten(QIMErklDaten* daten, Dialekt diale
     // An upper bound. What stays unused is never touched, and so takes no memory.
     daten->getWerte().reserviereText(xml.size());
 
-    const auto parser = util::xml::createSaxReader();
+    const auto parser = util::xml::createSaxReaderFor(xml);
     const auto handler = createHandler(dialekt, {*daten, *meta, *parser, laenge, progress.get(), logger});
     parser->setContentHandler(handler.get());
     parser->setErrorHandler(handler.get());

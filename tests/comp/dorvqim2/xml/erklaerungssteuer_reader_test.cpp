@@ -315,6 +315,9 @@ TEST_F(Reader, OpensNothingOutsideTheText) {
                   code::READ_FAILED);
         EXPECT_THAT(log.lines, ElementsAre(HasSubstr("DOCTYPE")));
     }
+    for (const std::string prolog : {"<?xml version='1.0'?>\n", "<?xml version='1.0'?><!-- ?><a -->"}) {
+        EXPECT_EQ(read(KDS, prolog + "<!DOCTYPE a []><a/>"), code::READ_FAILED) << prolog;
+    }
     std::remove(path.c_str());
 }
 
