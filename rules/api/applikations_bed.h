@@ -3,17 +3,14 @@
 // Application conditions: facts about a declaration that a rule names and only the engine's caller can decide.
 
 #include <map>
-#include <set>
 #include <string>
+
+#include "rules/ids/identifier.h"
 
 namespace mirdakrules_25_0 {
 
 class IDaten;
-class IIdentifier;
 class ILogger;
-
-/// Identifiers that someone else owns. The order is by address and means nothing.
-using IdentifierMenge = std::set<const IIdentifier*>;
 
 class IApplikationsBed {
 public:

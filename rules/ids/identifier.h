@@ -30,6 +30,9 @@ public:
     virtual std::unique_ptr<IIdentifier> clone() const = 0;
 };
 
+/// Identifiers as the engine's interfaces take and answer them. The set owns none; its order means nothing.
+using IdentifierMenge = std::set<const IIdentifier*>;
+
 /// The context "DEFAULT".
 const std::string& standardKontext();
 

@@ -7,6 +7,7 @@
 #include "rules/api/validierungs_modus.h"
 #include "rules/log/testfall_text.h"
 #include "rules/meta/meta_funktionen.h"
+#include "rules/values/datumsformat.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0 {
@@ -24,14 +25,6 @@ std::string_view nameDerArt(const ArtNamen& namen, int art) {
 
 std::string attribut(std::string_view name, std::string_view wert) {
     return " " + maskiereXml(name) + "=\"" + maskiereXml(wert) + "\"";
-}
-
-std::string zweistellig(int zahl) {
-    return (zahl < 10 ? "0" : "") + std::to_string(zahl);
-}
-
-std::string alsText(const boost::gregorian::date& datum) {
-    return zweistellig(datum.day()) + "." + zweistellig(datum.month()) + "." + std::to_string(datum.year());
 }
 
 void schreibeFeld(const IIdentifier& id, std::ostream& out) {
@@ -130,7 +123,7 @@ void schreibeDarstellungsInfo(ILogger* logger, const ValidierungsModus& modus, s
 void schreibeModus(const ValidierungsModus& modus, std::ostream& out) {
     out << "<Modus" << attribut("pruefungsart", nameDerArt(PRUEFUNGSARTEN, modus.pruefungsart))
         << attribut("regelart", nameDerArt(REGELARTEN, modus.regelart))
-        << attribut("aktuellesDatumFuerTest", alsText(modus.aktuellesDatum)) << "/>";
+        << attribut("aktuellesDatumFuerTest", formatiereDatum(modus.aktuellesDatum, "dd.MM.yyyy")) << "/>";
 }
 
 }  // namespace mirdakrules_25_0

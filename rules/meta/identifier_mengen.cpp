@@ -7,7 +7,7 @@
 
 namespace mirdakrules_25_0 {
 
-IdentifierWerte normalisiereIdentifier(const IdentifierZeiger& menge, const IMetaDataValidierung& meta) {
+IdentifierWerte normalisiereIdentifier(const IdentifierMenge& menge, const IMetaDataValidierung& meta) {
     IdentifierWerte normalisiert;
     for (const IIdentifier* id : menge) {
         if (id == nullptr) {
@@ -18,7 +18,7 @@ IdentifierWerte normalisiereIdentifier(const IdentifierZeiger& menge, const IMet
     return normalisiert;
 }
 
-IdentifierZeiger alsPfadIdentifier(const IdentifierWerte& menge, const IMetaDataValidierung& meta) {
+IdentifierMenge alsPfadIdentifier(const IdentifierWerte& menge, const IMetaDataValidierung& meta) {
     std::vector<IdentifierImpl> mitPfad;
     for (const IdentifierImpl& id : menge) {
         mitPfad.emplace_back(meta.getPfadName(id.getName()), id.getIndizes(), id.getInstanznummer());
@@ -26,8 +26,8 @@ IdentifierZeiger alsPfadIdentifier(const IdentifierWerte& menge, const IMetaData
     return kopiereFuerAufrufer(mitPfad);
 }
 
-IdentifierZeiger kopiereFuerAufrufer(const std::vector<IdentifierImpl>& identifier) {
-    IdentifierZeiger kopien;
+IdentifierMenge kopiereFuerAufrufer(const std::vector<IdentifierImpl>& identifier) {
+    IdentifierMenge kopien;
     for (const IdentifierImpl& id : identifier) {
         kopien.insert(new IdentifierImpl(id));
     }

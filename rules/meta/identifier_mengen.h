@@ -13,14 +13,13 @@ namespace mirdakrules_25_0 {
 class IMetaDataValidierung;
 
 using IdentifierWerte = std::set<IdentifierImpl>;
-using IdentifierZeiger = std::set<const IIdentifier*>;
 
 /// An unknown field or a null pointer throws std::invalid_argument.
-IdentifierWerte normalisiereIdentifier(const IdentifierZeiger& menge, const IMetaDataValidierung& meta);
+IdentifierWerte normalisiereIdentifier(const IdentifierMenge& menge, const IMetaDataValidierung& meta);
 /// New identifiers, which the caller deletes.
-IdentifierZeiger alsPfadIdentifier(const IdentifierWerte& menge, const IMetaDataValidierung& meta);
+IdentifierMenge alsPfadIdentifier(const IdentifierWerte& menge, const IMetaDataValidierung& meta);
 /// New identifiers, which the caller deletes.
-IdentifierZeiger kopiereFuerAufrufer(const std::vector<IdentifierImpl>& identifier);
+IdentifierMenge kopiereFuerAufrufer(const std::vector<IdentifierImpl>& identifier);
 
 /// The first sub-area number in the set, or OHNE_UNTERSACHBEREICH.
 int getErsteInstanznummer(const IdentifierWerte& menge);

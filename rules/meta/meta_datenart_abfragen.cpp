@@ -66,8 +66,7 @@ boost::any getFelderNachName(const MetaDatenartVZApp& modell) {
 }
 
 IdentifierWerte getMenge(const MetaDatenartVZApp& modell, const boost::any& parameter) {
-    return normalisiereIdentifier(boost::any_cast<const IdentifierZeiger&>(parameter),
-                                  *modell.getMetaDataValidierung());
+    return normalisiereIdentifier(boost::any_cast<const IdentifierMenge&>(parameter), *modell.getMetaDataValidierung());
 }
 
 /// Whatever is wrong with the question, the answer is the empty value.

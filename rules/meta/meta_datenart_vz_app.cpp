@@ -176,10 +176,7 @@ const MetaRegel* MetaDatenartVZApp::getRegelNachName(std::string_view name) cons
 }
 
 std::string MetaDatenartVZApp::getVordruckName(const IIdentifier& id) const {
-    const MetaFeld* feld = getFeldNachUniqueName(id.getName());
-    if (feld == nullptr) {
-        feld = getFeldNachPfad(id.getName());
-    }
+    const MetaFeld* feld = findeFeld(id.getName());
     return feld == nullptr ? "" : feld->getFormularName();
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <boost/lexical_cast.hpp>
+#include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "rules/meta/meta_datenart_vz_app.h"
 #include "rules/values/string_functions.h"
@@ -53,12 +53,11 @@ std::pair<int, int> leseBereich(const std::string& text) {
     if (text.empty()) {
         return {0, 0};
     }
-    std::vector<std::string> teile;
-    split(text, '-', teile);
+    const std::vector<std::string> teile = split(text, '-');
     if (teile.size() < 2) {
         throw boost::bad_lexical_cast();
     }
-    return {boost::lexical_cast<int>(teile[0]), boost::lexical_cast<int>(teile[1])};
+    return {parseInt(teile[0]), parseInt(teile[1])};
 }
 
 MetaLokalePflichtInfo::MetaLokalePflichtInfo(const MetaDatenartVZApp& meta, std::vector<Feldangabe> ergaenzungsFelder,

@@ -51,6 +51,12 @@ void setzeVerzeichnisWennZuGross(IndexBereich& bereich, const ValidierungsZustan
     }
 }
 
+void setzeVerzeichnisWennZuGross(IndexBereich& bereich, const IndexVerzeichnis* verzeichnis) {
+    if (bereich.istZuGross()) {
+        bereich.setzeVerzeichnis(verzeichnis);
+    }
+}
+
 bool istTeilpruefungsFeld(const IIdentifier& id, const ValidierungsZustand& zustand) {
     return passtZuMenge(zustand.getRelevanteJeFeld(), id);
 }

@@ -20,6 +20,7 @@ bool begrenzeEbenen(IndexBereich& bereich, const ValidierungsZustand& zustand, c
 bool begrenzeOffeneEbenen(IndexBereich& bereich, const ValidierungsZustand& zustand, const IndexFilter& filter,
                           std::size_t ab);
 void setzeVerzeichnisWennZuGross(IndexBereich& bereich, const ValidierungsZustand& zustand);
+void setzeVerzeichnisWennZuGross(IndexBereich& bereich, const IndexVerzeichnis* verzeichnis);
 
 bool istTeilpruefungsFeld(const IIdentifier& id, const ValidierungsZustand& zustand);
 bool istAuswertbarUndRelevant(const IIdentifier& id, const ValidierungsZustand& zustand);

@@ -21,7 +21,7 @@ bool enthaelt(const std::set<std::string>& werte, Zelle zelle, bool alsZahlen) {
 }
 
 Wahrheitswert unsicherFalls(bool offen, Wahrheitswert wert) {
-    return offen && wert == Wahrheitswert::WAHR ? Wahrheitswert::UNSICHER : wert;
+    return wert == Wahrheitswert::WAHR ? wahrOderUnsicher(offen) : wert;
 }
 
 /// Runs a test against the values of a list, which is uncertain if the list could hold more.

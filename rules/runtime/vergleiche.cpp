@@ -77,8 +77,7 @@ Wahrheitswert BedingungsOperatorHelper::istNichtInZahlenListe(const Indizes& ind
     if (!zelle.istVorhanden() || std::ranges::any_of(liste, widerlegt)) {
         return Wahrheitswert::FALSCH;
     }
-    return std::ranges::any_of(liste, &QIMRationalNumber::kannSichAendern) ? Wahrheitswert::UNSICHER
-                                                                           : Wahrheitswert::WAHR;
+    return wahrOderUnsicher(std::ranges::any_of(liste, &QIMRationalNumber::kannSichAendern));
 }
 
 }  // namespace mirdakrules_25_0

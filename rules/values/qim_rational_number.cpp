@@ -14,10 +14,6 @@ bool produktKannWachsen(const QIMRationalNumber& a, const QIMRationalNumber& b) 
     return waechstDurch(a, b) || waechstDurch(b, a);
 }
 
-constexpr Wahrheitswert wahrOderUnsicher(bool unsicher) {
-    return unsicher ? Wahrheitswert::UNSICHER : Wahrheitswert::WAHR;
-}
-
 bool kannUeberholen(const QIMRationalNumber& kleinere, const QIMRationalNumber& groessere) {
     return kleinere.kannGroesserWerden() || groessere.kannKleinerWerden();
 }

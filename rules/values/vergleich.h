@@ -22,6 +22,11 @@ constexpr Wahrheitswert unsicherWenn(bool gilt) {
     return gilt ? Wahrheitswert::UNSICHER : Wahrheitswert::FALSCH;
 }
 
+/// For a condition that holds.
+constexpr Wahrheitswert wahrOderUnsicher(bool unsicher) {
+    return unsicher ? Wahrheitswert::UNSICHER : Wahrheitswert::WAHR;
+}
+
 /// Numbers know all of these codes, dates the first six, texts only equal and unequal. The comparisons take a plain
 /// int and throw std::runtime_error for a code that their type does not know.
 enum Vergleichsoperator : int {

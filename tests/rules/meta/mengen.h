@@ -10,8 +10,8 @@
 
 namespace mirdakrules_25_0::test {
 
-inline IdentifierZeiger zeigerAuf(const IdentifierWerte& menge) {
-    IdentifierZeiger zeiger;
+inline IdentifierMenge zeigerAuf(const IdentifierWerte& menge) {
+    IdentifierMenge zeiger;
     for (const IdentifierImpl& id : menge) {
         zeiger.insert(&id);
     }
@@ -21,7 +21,7 @@ inline IdentifierZeiger zeigerAuf(const IdentifierWerte& menge) {
 /// Deletes the identifiers of the answer.
 inline IdentifierWerte uebernimm(const boost::any& antwort) {
     IdentifierWerte menge;
-    for (const IIdentifier* id : boost::any_cast<IdentifierZeiger>(antwort)) {
+    for (const IIdentifier* id : boost::any_cast<IdentifierMenge>(antwort)) {
         const std::unique_ptr<const IIdentifier> besitzer(id);
         menge.emplace(*id);
     }

@@ -20,10 +20,12 @@ TEST(Meldungen, ResolvePlaceholders) {
         {"in $PSumme@e@1@1$.", "in $/Partner/PSumme/1.1@7$."},
         {"$PBetrag@e@e@e.Wert$ statt $PSumme@e@1@1.Wert$", "1,50 statt 0"},
         {"[$PBetrag.Wert$]", "[0]"},
+        {"$PBetrag$", "$/Partner/PBetrag/1.1$"},
     };
     for (const auto& [text, erwartet] : cases) {
         EXPECT_EQ(lauf->ersetzePlatzhalter(id("PBetrag@1@1@4"), text), erwartet);
     }
+    EXPECT_EQ(lauf->ersetzePlatzhalter(id("PBetrag@1@3@4"), "[$#LfdNr.AnlageNBez$]"), "[]");
 }
 
 TEST(Meldungen, GoToTheSinkUnderTheCurrentRule) {
@@ -39,6 +41,18 @@ TEST(Meldungen, GoToTheSinkUnderTheCurrentRule) {
     EXPECT_EQ(lauf.sink.findings[1].rule, "/Partner/R2");
     EXPECT_EQ(lauf.sink.findings[1].text, "Es trat ein Fehler beim Auswerten der Datenprüfung auf: kaputt"_l9);
     EXPECT_THAT(lauf.log.lines, testing::IsSupersetOf({"debug: Fuege Fehler ein", "debug: Fuege Hinweis ein"}));
+}
+
+TEST(Meldungen, ARuleThatNeedsTheIndexFieldsSaysWhyItIsSkipped) {
+    TestTabellen tabellen;
+    tabellen.usbIndexFelderNamen = {"PName"};
+    EXPECT_TRUE(TestLaufzeit({"PName@7@1@1=1"}, tabellen)->sindUsbIndexFelderGueltig());
+
+    TestLaufzeit lauf({"PSumme@7@1@1=1"}, tabellen);
+    lauf->setAktuelleRegel("R", 0, true);
+    EXPECT_FALSE(lauf->sindUsbIndexFelderGueltig());
+    EXPECT_THAT(lauf.log.lines, testing::ElementsAre(testing::StartsWith(
+                                    "info: Regel <R> wird nicht ausgewertet. Regel wird nicht ausgewertet, da")));
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST(Vorhandensein, APartialCheckSeesOnlyItsOwnFieldsAndRows) {
     EXPECT_EQ(lauf->istFormularNichtVorhanden("Partner", 0, 0), FALSCH);
     EXPECT_EQ(kurz(lauf->getAnzahlBeteiligte()), "?");
 
-    lauf.pruefeNur({"Text@-2@1@0"});
+    // Patterns without indices, or with more than their field has, pin nothing.
+    lauf.pruefeNur({"Text@-2@1@0", "Betrag", "Betrag@-2@1@2@3"});
     EXPECT_EQ(lauf->istKeinerVorhanden(EINMAL, "Text@-2@1@1-99"), UNSICHER);
 }
 
