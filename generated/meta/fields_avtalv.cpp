@@ -13,7 +13,7 @@ constexpr SpaltenTexte BUCHWERT_BEGINN{"Buchwert zu Beginn des Gewinnermittlungs
                                        "Summe Buchwerte zu Beginn des Gewinnermittlungszeitraums"};
 constexpr SpaltenTexte ZUGAENGE{"Zugänge"_l9, "Summe Zugänge"_l9};
 constexpr SpaltenTexte SONDERABSCHREIBUNG{"Sonderabschreibung nach § 7g Absatz 5 und 6 EStG"_l9,
-                                          "Summe Sonderabschreibungen nach § 7g Absatz 5 und 6 EStG"_l9};
+                                          "Summe Sonderabschreibung nach § 7g Absatz 5 und 6 EStG"_l9};
 constexpr SpaltenTexte AFA{"AfA", "Summe AfA"};
 constexpr SpaltenTexte AUFLOESUNG{"Auflösungsbetrag"_l9, "Summe Auflösungsbeträge"_l9};
 constexpr SpaltenTexte ABGAENGE{"Abgänge"_l9, "Summe Abgänge"_l9};
@@ -129,7 +129,7 @@ constexpr Feld ANLAGEVERZEICHNIS[] = {
     feld("6007363", '%', 12, "425", ABGAENGE.summe),
     zeilen("6007364", '%', 12, BUCHWERT_ENDE.zeile),
     feld("6007365", '%', 12, "426", BUCHWERT_ENDE.summe),
-    feld("6007371", '%', 13, "480", "Summe Sonderabschreibungen nach § 7g EStG aller beweglichen Wirtschaftsgüter"_l9),
+    feld("6007371", '%', 13, "480", "Summe Sonderabschreibung nach § 7g Absatz 5 und 6 EStG aller beweglichen Wirtschaftsgüter"_l9),
     feld("6007372", 'P', 13, "490", "Summe AfA aller beweglichen Wirtschaftsgüter"_l9),
     zeilen("6007381", 'C', 14, BEZEICHNUNG),
     zeilen("6007384", '%', 14, ZUGAENGE.zeile),

@@ -147,7 +147,7 @@ void felderTALV(FeldTabelle& tabelle) {
         feld("6000030", 'C', 0, "", "Mitwirkung: Straße"_l9).mit(Format::TEXT_55),
         feld("6000031", 'C', 0, "", "Mitwirkung: Ort").mit(Format::TEXT_55),
         feld("6000032", 'C', 0, "", "Mitwirkung: Freitext").mit(Format::TEXT_55),
-        feld("6000033", 'C', 0).mit(Format::TEXT_55),
+        feld("6000033", 'C', 0, "", "Mitwirkung: Telefon").mit(Format::TEXT_55),
     });
     // clang-format on
 }

@@ -1,6 +1,8 @@
 #include "generated/meta/meta.h"
 
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <boost/date_time/gregorian/greg_date.hpp>
 
@@ -81,11 +83,11 @@ boost::any getInfo(std::string_view schluessel) {
     if (schluessel == KEY_VZZahl) {
         return BESCHREIBUNG.vzZahl;
     }
-    const std::optional<boost::any> wert = getEigenschaft(BESCHREIBUNG, schluessel);
+    std::optional<boost::any> wert = getEigenschaft(BESCHREIBUNG, schluessel);
     if (!wert || schluessel == KEY_VZFuerDatumsErgaenzung) {
         throw std::runtime_error("Der Schlüssel wird nicht unterstützt!"_l9);
     }
-    return *wert;
+    return std::move(*wert);
 }
 
 }  // namespace dorv_77_2015

@@ -4,6 +4,9 @@
 //
 // The receiving office applies the same catalogue. Ids, reported fields, messages and the order show in every result,
 // so they stay as they are even where they look odd.
+//
+// To find the rule behind an error, search this folder for its id. A field 65xxxxx of the form AVSE is not written out:
+// it is the field 60xxxxx of asset_register_layout.h.
 
 #include "generated/rules/language/rule.h"
 

@@ -151,6 +151,17 @@ TEST(FormatTest, FieldsAcceptAndRefuse) {
     }
 }
 
+TEST(FormatTest, TextsHaveTheirOwnLengths) {
+    const std::pair<const char*, std::size_t> laengen[] = {
+        {"AbsName", 45}, {"AbsStr", 30},  {"AbsOrt", 29},  {"6000017", 25}, {"6000022", 60}, {"6000023", 30},
+        {"6000025", 29}, {"6000033", 55}, {"6300001", 25}, {"6500001", 25}, {"6600001", 25}, {"6507011", 999},
+    };
+    for (const auto& [name, laenge] : laengen) {
+        EXPECT_EQ(fehler(name, std::string(laenge, 'a')), "") << name;
+        EXPECT_NE(fehler(name, std::string(laenge + 1, 'a')), "") << name;
+    }
+}
+
 TEST(FormatTest, AVeryLongValueSurvivesThePattern) {
     EXPECT_EQ(fehler("6000024", std::string(99999, '1')), fehler("6000024", "123456"));
 }

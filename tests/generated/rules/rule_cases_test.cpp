@@ -184,6 +184,31 @@ TEST(Rules, SupplementaryBalance) {
     });
 }
 
+TEST(Rules, AreExactForTheLargestAmounts) {
+    expectRules({
+        {"600250", "6000601", "6000401=999999999999,99 6000601=69999999998,99", {"6000601=69999999999,00"}},
+        {"600873", "6005402", "6005401=999999999999,99 6005402=199999999999,98", {"6005402=199999999999,99"}},
+        {"606437", "6013401", "6013301=999999999999,99 6013401=60000000000,00", {"6013401=59999999999,99"}},
+        {"607703",
+         "6007017",
+         "6007016=999999999999,99 6007016#2=999999999999,99 6007016#3=-999999999999,99 6007017=999999999999,98",
+         {"6007017=999999999999,99"}},
+    });
+}
+
+// Such a field reads as 0, so it is easily lost beside an operand that really is 0.
+TEST(Rules, AMinimumOrMaximumOfAMalformedFieldIsNotCompared) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"606421", "6012802=500 6012201=500,00"},
+        {"606457", "6012202=2050,00 6012302=x 6013801=5,00"},
+        {"606475", "6013401=0,00 6013801=x 6013901=5,00"},
+        {"606475", "6013401=x 6013801=0,00 6013901=5,00"},
+    };
+    for (const auto& [rule, declared] : cases) {
+        EXPECT_THAT(Check(values(declared)).all().of(rule), IsEmpty()) << declared;
+    }
+}
+
 TEST(Rules, AskTheHostAboutTheirField) {
     Check check(values("6000016=Muster"));
     check.newCase.holds = check.noticeWanted.holds = true;
