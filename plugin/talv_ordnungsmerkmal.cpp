@@ -3,6 +3,7 @@
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/services/logging.h"
 #include "comp/dorvqim2/steps/namenskuerzel.h"
+#include "util/strings.h"
 
 namespace dorv::talv {
 namespace {
@@ -21,7 +22,8 @@ using namespace qim2;
 std::string TALVOrdnungsmerkmal::bildeOrdnungsbegriff(IFlagSource&, QIMErklDaten& erkl, const ProcessingContext&) {
     logInfo(logger_, "Neuaufnahme einer Erklaerungssteuer");
     const QIMIdentifier artDesBetriebs(getPfadName(ART_DES_BETRIEBS, meta_));
-    const std::string empfaenger = expected(erkl.getEmpfaenger(), "Kein Empfaenger angegeben");
+    // Trimmed, as the header checks have seen it.
+    const std::string empfaenger = expected(util::trim(erkl.getEmpfaenger()), "Kein Empfaenger angegeben");
     const std::string betrieb = expected(erkl.getWert(artDesBetriebs), "Art des Betriebs nicht angegeben");
     const std::string zeitraum = expected(erkl.getZeitraum(), "Zeitraum nicht angegeben");
     const std::string teleNummer = expected(erkl.getTeleNummer(), "Telenummer wurde nicht generiert");

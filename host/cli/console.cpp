@@ -29,6 +29,12 @@ std::string toUtf8(std::string_view latin9) {
     return utf8;
 }
 
+std::string withoutControls(std::string latin9) {
+    const auto isControl = [](unsigned char byte) { return byte < 0x20 || (byte >= 0x7F && byte < 0xA0); };
+    std::ranges::replace_if(latin9, isControl, ' ');
+    return latin9;
+}
+
 void putBytes(std::FILE* stream, std::string_view bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
 }
@@ -40,9 +46,8 @@ void putLine(std::FILE* stream, std::string_view latin9) {
 void ConsoleLogger::log(const std::string& text, int level) {
     static constexpr const char* PREFIXES[] = {
         "log trace: ", "log debug: ", "log info: ", "log warning: ", "log error: "};
-    // The plug-in writes some lines without asking first.
     if (isEnabled(level)) {
-        putLine(stderr, PREFIXES[std::clamp(level, LEVEL_TRACE, LEVEL_ERROR)] + text);
+        putLine(stderr, PREFIXES[std::clamp(level, LEVEL_TRACE, LEVEL_ERROR)] + withoutControls(text));
     }
 }
 

@@ -1,10 +1,10 @@
 #include "host/cli/report.h"
 
-#include <algorithm>
 #include <span>
 #include <stdexcept>
 #include <utility>
 
+#include "host/cli/console.h"
 #include "host/plugin2/result_codes.h"
 #include "util/xml/reader.h"
 
@@ -61,11 +61,6 @@ XmlQuery queryFor(const std::string& entry, std::span<const Piece> pieces) {
     return query;
 }
 
-/// A message may quote a value of the declaration, which must neither break the line nor steer the terminal.
-bool isControl(unsigned char byte) {
-    return byte < 0x20 || (byte >= 0x7F && byte < 0xA0);
-}
-
 std::vector<std::string> linesOf(const std::vector<XmlQueryResult>& entries, const char* heading,
                                  std::span<const Piece> pieces) {
     std::vector<std::string> lines;
@@ -76,7 +71,7 @@ std::vector<std::string> linesOf(const std::vector<XmlQueryResult>& entries, con
                 line.append(pieces[i].label).append(entry.getValue(i));
             }
         }
-        std::replace_if(line.begin(), line.end(), isControl, ' ');
+        line = withoutControls(std::move(line));
     }
     return lines;
 }

@@ -73,6 +73,11 @@ TEST(TalvHost, ListsOneFindingALineInUtf8) {
                 AllOf(StartsWith("<?xml"), HasSubstr("unvollständig"_l9), EndsWith("</DorvBearbeiteVorgang>")));
 }
 
+TEST(TalvHost, ShowsNoControlCharacterOfTheDeclaration) {
+    const Outcome outcome = talvHost("write -", R"(sed 's/6000017/a\&#10;b\&#155;c/' sole_trader.xml)");
+    EXPECT_THAT(outcome.err, AllOf(HasSubstr("Feld a b c unbekannt"), HasSubstr("error feldUnbekannt, field a b c,")));
+}
+
 TEST(TalvHost, NamesTheSettingWhenTheCapIsReached) {
     for (const int cap : {0, 2}) {
         const Outcome outcome =

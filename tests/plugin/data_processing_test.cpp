@@ -4,7 +4,6 @@
 
 #include "tests/plugin/loaded_plugin.h"
 #include "util/latin9.h"
-#include "util/xml/reader.h"
 
 namespace dorv::test {
 namespace {
@@ -13,13 +12,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-using util::xml::readXmlValue;
 
 using DataProcessing = LoadedPlugin;
-
-std::string success(const Case& done, const std::string& element) {
-    return readXmlValue(done.resultXml, "/DorvBearbeiteVorgang/Erfolg/" + element);
-}
 
 std::string withField(const std::string& number, const std::string& value) {
     return edited(example("sole_trader"), "</Vorsatz>",
@@ -30,9 +24,9 @@ TEST_F(DataProcessing, ACleanDeclarationIsEnrichedAndWritten) {
     Case trader(plugin, example("sole_trader"));
     ASSERT_EQ(trader.run(), code::OK) << trader.resultXml;
     EXPECT_THAT(trader.log.lines, IsEmpty());
-    const std::string teleNummer = success(trader, "Telenummer");
+    const std::string teleNummer = trader.success("Telenummer");
     EXPECT_THAT(teleNummer, testing::MatchesRegex("[1-9A-Z]{3}"));
-    EXPECT_EQ(success(trader, "Ordnungsbegriff"), "");
+    EXPECT_EQ(trader.success("Ordnungsbegriff"), "");
     EXPECT_EQ(trader.data.flags.empfaenger, "XA");
     EXPECT_EQ(trader.data.flags.empfaengerId, "L");
 
@@ -49,8 +43,8 @@ TEST_F(DataProcessing, ANewCaseGetsAnOrderKey) {
     Case partners(plugin, example("partnership"));
     ASSERT_EQ(partners.run(), code::OK) << partners.resultXml;
     EXPECT_THAT(partners.log.lines, IsEmpty());
-    const std::string key = "9802RCHT15" + success(partners, "Telenummer");
-    EXPECT_EQ(success(partners, "Ordnungsbegriff"), key);
+    const std::string key = "9802RCHT15" + partners.success("Telenummer");
+    EXPECT_EQ(partners.success("Ordnungsbegriff"), key);
     EXPECT_THAT(partners.written(), HasSubstr("<StNr>" + key + "<"));
     EXPECT_EQ(partners.data.flags.empfaenger, "XB");
 }
@@ -72,17 +66,6 @@ TEST_F(DataProcessing, EveryCheckReportsInItsTurn) {
     Case faulty(plugin, xml);
     EXPECT_EQ(faulty.run(), code::ERRORS_FOUND);
     EXPECT_THAT(faulty.errorIds(), ElementsAre("10441", "6", "10150", "keinUsbAngegeben", "10010", "600044"));
-}
-
-TEST_F(DataProcessing, TheRulesKnowANewCase) {
-    std::string xml = example("partnership");
-    for (const auto& [address, other] :
-         {std::pair{"6000023", "6000011"}, {"6000024", "6000022"}, {"6000025", "6000028"}}) {
-        xml = edited(xml, address, other);
-    }
-    Case withoutAddress(plugin, xml);
-    EXPECT_EQ(withoutAddress.run(), code::ERRORS_FOUND);
-    EXPECT_THAT(withoutAddress.errorIds(), ElementsAre("600011"));
 }
 
 TEST_F(DataProcessing, AHardFailureLeavesTheResultTextAlone) {

@@ -12,6 +12,7 @@
 #include "host/plugin2/standin/request.h"
 #include "tests/support/examples.h"
 #include "tests/support/host_log.h"
+#include "util/xml/reader.h"
 
 namespace dorv::test {
 
@@ -42,6 +43,11 @@ struct Case {
             ids.push_back(error.fachlicheId);
         }
         return ids;
+    }
+
+    /// A child of the result document's "Erfolg".
+    std::string success(const std::string& element) const {
+        return util::xml::readXmlValue(resultXml, "/DorvBearbeiteVorgang/Erfolg/" + element);
     }
 
     const std::string& written() {

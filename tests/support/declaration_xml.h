@@ -14,11 +14,15 @@ inline bool inRecordHeader(const DeclaredValue& value) {
     return value.form == "Vorsatzdat";
 }
 
+inline bool isHeaderAttribute(const DeclaredValue& value) {
+    return value.field == "unterfallart" || value.field == "vorgang" || value.field == "ordNrArt";
+}
+
 inline std::string recordHeaderXml(const Declaration& declaration) {
     std::string attributes;
     std::string elements;
     for (const DeclaredValue& value : declaration) {
-        if (value.field == "unterfallart" || value.field == "vorgang" || value.field == "ordNrArt") {
+        if (isHeaderAttribute(value)) {
             attributes += " " + value.field + "=\"" + value.value + "\"";
         } else if (inRecordHeader(value)) {
             elements += "<" + value.field + ">" + value.value + "</" + value.field + ">";

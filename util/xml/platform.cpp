@@ -87,6 +87,17 @@ std::unique_ptr<xercesc::SAX2XMLReader> createSaxReaderFor(std::string_view text
     return reader;
 }
 
+std::size_t byteOrderMarkLength(std::string_view text) {
+    using namespace std::string_view_literals;
+    // UTF-8, UTF-32 and UTF-16, whose little-endian mark is the start of that of UTF-32.
+    for (const auto mark : {"\xEF\xBB\xBF"sv, "\xFF\xFE\0\0"sv, "\0\0\xFE\xFF"sv, "\xFF\xFE"sv, "\xFE\xFF"sv}) {
+        if (text.starts_with(mark)) {
+            return mark.size();
+        }
+    }
+    return 0;
+}
+
 std::unique_ptr<xercesc::InputSource> createMemorySource(std::string_view text, std::string_view systemId,
                                                          std::string_view encoding) {
     initializeXerces();

@@ -7,6 +7,7 @@
 //     reader->setErrorHandler(&handler);
 //     reader->parse(*createMemorySource(text, "XML Document", "ISO-8859-15"));
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -24,6 +25,9 @@ std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader();
 
 /// The same for this one text, and a fifth faster when only the XML declaration precedes the root element.
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReaderFor(std::string_view text);
+
+/// The bytes at the start of the text that a reader's source offsets do not count.
+std::size_t byteOrderMarkLength(std::string_view text);
 
 /// A source over `text`, which is not copied. A non-empty encoding overrides the one that the text declares.
 std::unique_ptr<xercesc::InputSource> createMemorySource(std::string_view text, std::string_view systemId,

@@ -27,8 +27,6 @@
 namespace dorv::util::xml {
 namespace {
 
-constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";
-
 /// Whether the text begins like UTF-16 or UTF-32, whose spans are of no use as 8-bit text.
 bool hasWideCharacters(std::string_view text) {
     return text.starts_with("\xFE\xFF") || text.starts_with("\xFF\xFE") ||
@@ -161,10 +159,9 @@ private:
 
     void visit(std::string_view span) { done_ = matcher_.visit(location_, span) && matcher_.isComplete(); }
 
-    /// The tag that the parser has just read. Its offsets do not count a byte-order mark.
+    /// The tag that the parser has just read.
     std::string_view currentTag() const {
-        const std::size_t mark = text_.starts_with(UTF8_MARK) ? UTF8_MARK.size() : 0;
-        return lastTag(text_.substr(0, mark + reader_->getSrcOffset()));
+        return lastTag(text_.substr(0, byteOrderMarkLength(text_) + reader_->getSrcOffset()));
     }
 
     std::string_view text_;

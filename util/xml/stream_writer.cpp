@@ -263,4 +263,15 @@ void XmlStreamWriter::appendEscaped(std::string_view text, bool inAttribute) {
     append(text.substr(copied));
 }
 
+bool maskForbiddenCharacters(std::string& xml) {
+    bool found = false;
+    for (char& byte : xml) {
+        if (static_cast<unsigned char>(byte) < ' ' && byte != '\t' && byte != '\n' && byte != '\r') {
+            byte = '?';
+            found = true;
+        }
+    }
+    return found;
+}
+
 }  // namespace dorv::util::xml

@@ -97,4 +97,8 @@ private:
     bool endsAfterChild_ = false;
 };
 
+/// Puts "?" for each control character that XML 1.0 cannot hold, and tells whether there was one. A text that was read
+/// from XML 1.1 may have them.
+bool maskForbiddenCharacters(std::string& xml);
+
 }  // namespace dorv::util::xml

@@ -32,11 +32,6 @@ std::optional<int> parseNumber(std::string_view text) {
     }
 }
 
-/// The name of an unknown field is any text of the sender's, which must not forge a log line.
-std::string withoutLineBreaks(std::string_view name) {
-    return util::replaceAll(util::replaceAll(name, "\r", " "), "\n", " ");
-}
-
 /// Logs each value of a field that is unknown or marked as inserted, and tells whether it is marked.
 bool istEingefuegt(const FeldAnzahl& feld, const mirdakrules_25_0::IMetaDatenartVZApp& meta, IPluginLogger* logger) {
     const mirdakrules_25_0::MetaFeld* metaFeld = meta.findeFeld(feld.name);
@@ -47,7 +42,7 @@ bool istEingefuegt(const FeldAnzahl& feld, const mirdakrules_25_0::IMetaDatenart
             logError(logger, "Nutzdaten enthalten das Feld \"", feld.name,
                      R"(" mit dem Eingefuegt-Kennzeichen "J" oder "P")");
         } else {
-            logWarning(logger, "Unbekanntes Feld \"", withoutLineBreaks(feld.name),
+            logWarning(logger, "Unbekanntes Feld \"", feld.name,
                        "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut.");
         }
     }
@@ -102,8 +97,8 @@ int CheckEingefuegtKennzeichen::process(IFlagSource&, QIMDaten& block, const Pro
                 returnCode = code::INSERTED_FIELD;
             }
         } catch (const std::runtime_error& error) {
-            logError(logger(), "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"",
-                     withoutLineBreaks(feld.name), "\" : ", error.what());
+            logError(logger(), "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"", feld.name,
+                     "\" : ", error.what());
             return code::INTERNAL_ERROR;
         }
     }

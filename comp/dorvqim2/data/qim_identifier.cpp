@@ -101,13 +101,15 @@ std::string getIndizierterPfad(const IIdentifier& id) {
     return pfad;
 }
 
+std::string getUntersachbereich(const IIdentifier& id) {
+    const int usb = id.getInstanznummer();
+    return usb == OHNE_UNTERSACHBEREICH ? "" : std::to_string(usb == USB_MINUS_ZWEI ? -2 : usb);
+}
+
 std::string getKurzname(const IIdentifier& id) {
-    std::string name = getFeldnameOhnePfad(id) + '/' + std::to_string(id.getIndizes().front()) + '.' +
-                       std::to_string(id.getIndizes().back());
-    if (const int usb = id.getInstanznummer(); usb != OHNE_UNTERSACHBEREICH) {
-        name += '@' + std::to_string(usb == USB_MINUS_ZWEI ? -2 : usb);
-    }
-    return name;
+    const std::string usb = getUntersachbereich(id);
+    return getFeldnameOhnePfad(id) + '/' + std::to_string(id.getIndizes().front()) + '.' +
+           std::to_string(id.getIndizes().back()) + (usb.empty() ? "" : '@' + usb);
 }
 
 std::string getPfadName(const std::string& feldName, const mirdakrules_25_0::IMetaDatenartVZApp* meta) {

@@ -71,13 +71,6 @@ std::size_t capOf(const EntryKind& kind, const ISettings* settings) {
     return isSet ? static_cast<std::size_t>(cap) : DEFAULT_CAP;
 }
 
-/// A declaration in XML 1.1 can bring control characters that would make this document unreadable.
-std::string withoutForbiddenCharacters(std::string text) {
-    const auto isForbidden = [](unsigned char c) { return c < ' ' && c != '\t' && c != '\n' && c != '\r'; };
-    std::replace_if(text.begin(), text.end(), isForbidden, '?');
-    return text;
-}
-
 /// Answers how many entries were written.
 std::size_t writeEntries(XmlStreamWriter& writer, const EntryKind& kind, std::span<const ResultEntry> entries,
                          const ISettings* settings) {
@@ -85,8 +78,8 @@ std::size_t writeEntries(XmlStreamWriter& writer, const EntryKind& kind, std::sp
     for (const ResultEntry& entry : listed) {
         writer.writeStartElement(kind.element);
         for (const Child& child : childrenOf(kind)) {
-            const std::string text = withoutForbiddenCharacters(entry.*child.text);
-            writer.writeElementIfNotEmpty(child.element, text.empty() ? child.whenEmpty : text);
+            const std::string& text = entry.*child.text;
+            writer.writeElementIfNotEmpty(child.element, text.empty() ? std::string_view(child.whenEmpty) : text);
         }
         writer.writeEndElement();
     }
@@ -115,7 +108,7 @@ ProcessingResult parseResultDocument(const std::string& xml) {
     XmlQuery root;
     const std::size_t errors = root.addSubQuery(queryFor(ERRORS));
     const std::size_t hints = root.addSubQuery(queryFor(HINTS));
-    const XmlQueryResult document = readXml(xml.data(), xml.size(), root, {}, nullptr, HOST_DOCUMENT_ENCODING);
+    const XmlQueryResult document = readXml(xml.data(), xml.size(), root, {}, nullptr, util::xml::SYSTEM_ENCODING);
     if (document.hasError()) {
         throw XmlError("Fehler beim Einlesen des XML-Dokuments");
     }
@@ -141,6 +134,7 @@ std::string writeResultDocument(IFlagSource* flags, const ProcessingResult& resu
         writeSuccess(writer, *flags, result);
     }
     writer.writeEndDocument();
+    util::xml::maskForbiddenCharacters(xml);
     return xml;
 }
 

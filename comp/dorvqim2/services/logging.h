@@ -6,6 +6,7 @@
 
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "comp/dorvqim2/host_interfaces.h"
 
@@ -26,15 +27,17 @@ void appendToLine(std::string& line, const Piece& piece) {
     }
 }
 
+void writeLine(IPluginLogger& logger, std::string line, int level);
+
 }  // namespace detail
 
-/// The pieces are texts, characters and integers.
+/// The pieces are texts, characters and integers. CR and LF become blanks: a text of the sender's forges no line.
 template <class... Pieces>
 void logAt(IPluginLogger* logger, int level, const Pieces&... pieces) {
     if (isLogged(logger, level)) {
         std::string line;
         (detail::appendToLine(line, pieces), ...);
-        logger->log(line, level);
+        detail::writeLine(*logger, std::move(line), level);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
+#include "comp/dorvqim2/services/progress_reporter.h"
 #include "util/latin9.h"
 
 namespace dorv::qim2 {
@@ -21,19 +22,14 @@ int LoopNutzdaten::process(IProcessingData& data, const ProcessingContext& ctx, 
     }
     IFlagSource& flags = *data.getFlagSource();
     const unsigned count = liste->size();
-    const auto progress = createProgress();
-    const auto reportProgress = [&](unsigned done) {
-        if (progress) {
-            progress->setProgress(IProgress::PHASE_BLOCKS, done, count);
-        }
-    };
+    const ProgressReporter progress(IProgress::PHASE_BLOCKS, count);
 
     int returnCode = code::OK;
     for (unsigned i = 0; i < count && isProcessingOk(returnCode); ++i) {
-        reportProgress(i);
+        progress.report(i);
         returnCode = mergeReturnCodes(returnCode, steps_->process(flags, *liste->get(i), ctx, result));
     }
-    reportProgress(count);
+    progress.reportEnd();
     return returnCode;
 }
 

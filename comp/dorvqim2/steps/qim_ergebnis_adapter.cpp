@@ -15,13 +15,6 @@ bool wirdGezaehlt(int kategorie) {
     return kategorie == AUSLASSUNGS_FEHLER || kategorie == WERT_FEHLER;
 }
 
-std::string untersachbereichAlsText(int instanznummer) {
-    if (instanznummer == OHNE_UNTERSACHBEREICH) {
-        return "";
-    }
-    return instanznummer == USB_MINUS_ZWEI ? "-2" : std::to_string(instanznummer);
-}
-
 }  // namespace
 
 ResultEntry makeResultEntry(const QIMDaten& block, const IIdentifier& feld, std::string regelName,
@@ -34,7 +27,7 @@ ResultEntry makeResultEntry(const QIMDaten& block, const IIdentifier& feld, std:
         .feldidentifikator = getFeldnameOhnePfad(feld),
         .mehrfachzeilenindex = std::to_string(indizes.back()),
         .lfdNrVordruck = std::to_string(indizes.front()),
-        .untersachbereich = untersachbereichAlsText(feld.getInstanznummer()),
+        .untersachbereich = getUntersachbereich(feld),
         .privateKennnummer = erkl != nullptr ? erkl->getPrivateKennnummer(feld) : "",
         .regelName = std::move(regelName),
         .fachlicheId = std::move(fachlicheId),

@@ -395,9 +395,8 @@ void ErklHandler::endFeld() {
 }
 
 void ErklHandler::meldeFortschritt() {
-    if (kontext_.progress != nullptr && (tracker(Element::FELD).anzahl - 1) % FELDER_JE_FORTSCHRITT == 0) {
-        kontext_.progress->setProgress(IProgress::PHASE_READING, static_cast<unsigned>(startTags_.aktuell),
-                                       kontext_.textLaenge);
+    if ((tracker(Element::FELD).anzahl - 1) % FELDER_JE_FORTSCHRITT == 0) {
+        kontext_.progress.report(startTags_.aktuell);
     }
 }
 
@@ -466,9 +465,7 @@ void ErklHandler::warneVorAttribut(const std::string& name, std::string_view ele
 }
 
 void ErklHandler::warnung(const std::string& text) const {
-    if (isLogged(getLogger(), LEVEL_WARNING)) {
-        getLogger()->log(getPosition() + ": " + text, LEVEL_WARNING);
-    }
+    logWarning(getLogger(), getPosition(), ": ", text);
 }
 
 void ErklHandler::fehler(int code, const std::string& text) const {

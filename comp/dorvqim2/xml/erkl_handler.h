@@ -22,6 +22,7 @@
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/host_interfaces.h"
+#include "comp/dorvqim2/services/progress_reporter.h"
 #include "comp/dorvqim2/xml/erklaerungssteuer_reader.h"
 
 namespace dorv::qim2 {
@@ -31,9 +32,7 @@ struct LeseKontext {
     QIMErklDaten& daten;
     const mirdakrules_25_0::IMetaDatenartVZApp& meta;
     const xercesc::SAX2XMLReader& parser;
-    unsigned textLaenge;
-    /// May be null.
-    IProgress* progress;
+    const ProgressReporter& progress;
     /// May be null.
     IPluginLogger* logger;
 };

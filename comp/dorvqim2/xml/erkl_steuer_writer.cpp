@@ -10,10 +10,12 @@
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
 #include "comp/dorvqim2/services/logging.h"
+#include "comp/dorvqim2/services/progress_reporter.h"
 #include "rules/meta/meta_datenart_vz_app.h"
 #include "util/date_time.h"
 #include "util/latin9.h"
 #include "util/xml/stream_writer.h"
+#include "util/xml/transcoding.h"
 
 namespace dorv::qim2 {
 
@@ -172,19 +174,13 @@ void writeVordruck(XmlStreamWriter& xml, const Vordrucke::Schluessel& vordruck,
 }
 
 void writeVordrucke(XmlStreamWriter& xml, const Vordrucke& vordrucke) {
-    const auto progress = createProgress();
-    const auto anzahl = static_cast<unsigned>(vordrucke.getGruppen().size());
-    const auto meldeFortschritt = [&](unsigned fertig) {
-        if (progress) {
-            progress->setProgress(IProgress::PHASE_WRITING, fertig, anzahl);
-        }
-    };
-    unsigned fertig = 0;
+    const ProgressReporter progress(IProgress::PHASE_WRITING, vordrucke.getGruppen().size());
+    std::size_t fertig = 0;
     for (const auto& [vordruck, werte] : vordrucke.getGruppen()) {
-        meldeFortschritt(fertig++);
+        progress.report(fertig++);
         writeVordruck(xml, vordruck, werte);
     }
-    meldeFortschritt(fertig);
+    progress.reportEnd();
 }
 
 void writeErklaerung(XmlStreamWriter& xml, const QIMErklDaten& daten, const IMetaDatenartVZApp& meta,
@@ -214,18 +210,24 @@ int ErklSteuerWriter::writeNutzdaten(IProcessingData& daten, const IMetaDatenart
 
     // The text is a fragment for the host to embed: it has no XML declaration and declares no namespace.
     std::string text;
-    XmlStreamWriter xml(text, "ISO-8859-15", true);
+    XmlStreamWriter xml(text, util::xml::SYSTEM_ENCODING, true);
     xml.writeStartElement("Nutzdatenblock");
     writeNutzdatenHeader(xml, erklaerung);
     xml.writeStartElement("Nutzdaten");
     int result = code::OK;
+    const auto scheitere = [&](const char* grund) {
+        logError(logger, "Fehler beim Schreiben der NDS-XML: ", grund);
+        result = code::WRITE_FAILED;
+    };
     try {
         writeErklaerung(xml, erklaerung, *meta, vordruckNamen);
     } catch (const std::runtime_error& ausnahme) {
-        logError(logger, "Fehler beim Schreiben der NDS-XML: ", ausnahme.what());
-        result = code::WRITE_FAILED;
+        scheitere(ausnahme.what());
     }
     xml.writeEndDocument();
+    if (util::xml::maskForbiddenCharacters(text)) {
+        scheitere("Ein Wert enthaelt ein Steuerzeichen, das XML 1.0 nicht erlaubt");
+    }
     daten.setNdsXml(std::move(text));
     return result;
 }

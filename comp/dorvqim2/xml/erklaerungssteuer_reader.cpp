@@ -33,8 +33,9 @@ std::unique_ptr<ErklHandler> createHandler(ErklaerungssteuerReader::Dialekt dial
 
 /// Never reaches outside the text. A block without an enclosing "DatenTeil" has no end, and gives an empty span.
 std::pair<const char*, unsigned> schneideAus(const std::string& xml, const NutzdatenBereich& bereich) {
-    const auto anfang = std::min<std::uint64_t>(bereich.anfang, xml.size());
-    const auto ende = std::clamp<std::uint64_t>(bereich.ende, anfang, xml.size());
+    const std::size_t marke = util::xml::byteOrderMarkLength(xml);
+    const auto anfang = std::min<std::uint64_t>(marke + bereich.anfang, xml.size());
+    const auto ende = std::clamp<std::uint64_t>(marke + bereich.ende, anfang, xml.size());
     return {xml.data() + anfang, static_cast<unsigned>(ende - anfang)};
 }
 
@@ -67,17 +68,14 @@ int ErklaerungssteuerReader::read(IProcessingData& data, Dialekt dialekt, const 
 int ErklaerungssteuerReader::readErklXmlDaten(QIMErklDaten* daten, Dialekt dialekt, const std::string& xml,
                                               const IMetaDatenartVZApp* meta, IPluginLogger* logger) {
     const FunctionTrace trace(logger, LEVEL_INFO, READ_ERKL_XML_DATEN);
-    const auto laenge = static_cast<unsigned>(xml.size());
-    const auto progress = createProgress();
-    if (progress) {
-        progress->setProgress(IProgress::PHASE_READING, 0, laenge);
-    }
+    const ProgressReporter progress(IProgress::PHASE_READING, xml.size());
+    progress.report(0);
 
     // An upper bound. What stays unused is never touched, and so takes no memory.
     daten->getWerte().reserviereText(xml.size());
 
     const auto parser = util::xml::createSaxReaderFor(xml);
-    const auto handler = createHandler(dialekt, {*daten, *meta, *parser, laenge, progress.get(), logger});
+    const auto handler = createHandler(dialekt, {*daten, *meta, *parser, progress, logger});
     parser->setContentHandler(handler.get());
     parser->setErrorHandler(handler.get());
     const auto quelle = util::xml::createMemorySource(xml, "KDS (in memory)");
@@ -85,9 +83,7 @@ int ErklaerungssteuerReader::readErklXmlDaten(QIMErklDaten* daten, Dialekt diale
     try {
         parser->parse(*quelle);
         bereich_ = handler->getNutzdatenBereich();
-        if (progress) {
-            progress->setProgress(IProgress::PHASE_READING, laenge, laenge);
-        }
+        progress.reportEnd();
         return code::OK;
     } catch (const ReaderException& ausnahme) {
         meldeFehler(logger, "XML Reader: " + ausnahme.getMessage());

@@ -17,7 +17,7 @@ namespace dorv::qim2 {
 
 class QIMErklDaten;
 
-/// Where the payload block stands in the text, in bytes.
+/// Where the payload block stands in the text, in bytes behind any byte-order mark.
 struct NutzdatenBereich {
     std::uint64_t anfang = 0;
     std::uint64_t ende = 0;

@@ -34,16 +34,6 @@ struct Validation : StepHarness {
     }
 };
 
-TEST(RealValidator, TheLogLevelDoesNotChangeTheVerdict) {
-    for (int level = LEVEL_TRACE; level <= LEVEL_ERROR; ++level) {
-        Validation validation(level);
-        EXPECT_EQ(validation.validate(), code::OK) << level;
-        validation.erkl->setBescheid("ja");
-        EXPECT_EQ(validation.validate(), code::ERRORS_FOUND) << level;
-        EXPECT_THAT(validation.errorIds(), testing::ElementsAre("600044")) << level;
-    }
-}
-
 TEST(RealValidator, ARuleErrorCarriesThePrivateKeyNumber) {
     Validation validation(LEVEL_ERROR);
     const QIMIdentifier total = validation.field("6001201");

@@ -323,8 +323,10 @@ TEST_F(Reader, OpensNothingOutsideTheText) {
 
 TEST_F(Reader, HandsOverTheSpanOfTheBlock) {
     const std::string payload = "\n " + erklaerung("<Feld nr='Text' lfdNr='1' index='1' wert='€'/>");
-    ASSERT_EQ(read(KDS, "<M><T/><DatenTeil>" + payload + "\n</DatenTeil></M>"), 0);
-    EXPECT_EQ(data->getNutzdatenBereich(), payload);
+    for (const char* byteOrderMark : {"", "\xEF\xBB\xBF"}) {
+        ASSERT_EQ(read(KDS, byteOrderMark + ("<M><T/><DatenTeil>" + payload) + "\n</DatenTeil></M>"), 0);
+        EXPECT_EQ(data->getNutzdatenBereich(), payload);
+    }
 
     for (const auto& [xml, start] : {std::pair("<M>" + payload + "</M>", 3), std::pair(std::string("<M/>"), 0)}) {
         ASSERT_EQ(read(KDS, xml), 0);
