@@ -118,10 +118,12 @@ void FormalePruefung::pruefeUndSpeichere(const IIdentifier& id, const MetaFeld& 
         ++anzahlTolerierterBefunde_;
     }
 
-    if (optionen_.istLeer() || !format.brauchtKonvertierung(optionen_)) {
+    if (!optionen_.istLeer() && format.brauchtKonvertierung(optionen_)) {
+        zustand_.setzeWert(feld, id, wert, format.konvertiere(wert, &optionen_, NACH_INTERN, defdatenSteuernummer_));
+    } else if (wert.data() == zeilenPuffer_.data()) {
         zustand_.setzeWert(feld, id, wert, wert);
     } else {
-        zustand_.setzeWert(feld, id, wert, format.konvertiere(wert, &optionen_, NACH_INTERN, defdatenSteuernummer_));
+        zustand_.setzeWert(feld, id, wert);
     }
 }
 

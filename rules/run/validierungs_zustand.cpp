@@ -27,9 +27,8 @@ IApplikationsBed* ValidierungsZustand::getApplikationsBedingung(const std::strin
     return bedingung != bedingungen_.end() ? bedingung->second : nullptr;
 }
 
-void ValidierungsZustand::setzeWert(const MetaFeld& feld, const IIdentifier& id, std::string_view anzeigeWert,
-                                    std::string_view wert) {
-    werte_.fuegeEin(feld, id.getInstanznummer(), id.getIndizes(), anzeigeWert, wert);
+void ValidierungsZustand::setzeWert(const MetaFeld& feld, const IIdentifier& id, std::string_view wert) {
+    werte_.fuegeEin(feld, id.getInstanznummer(), id.getIndizes(), wert);
     if (feld.hatUSB()) {
         usbRegister_.merkeUsbWert(feld, id, wert);
     }
@@ -78,7 +77,7 @@ std::string_view ValidierungsZustand::getWert(const IIdentifier& id) const {
 
 std::string_view ValidierungsZustand::getAnzeigeWert(const IIdentifier& id) const {
     const Wert* wert = findeWert(id);
-    return wert ? wert->getAnzeigeText() : std::string_view();
+    return wert ? werte_.getAnzeigeText(*wert) : std::string_view();
 }
 
 IdentifierMenge ValidierungsZustand::getIdentifierListe() const {

@@ -3,7 +3,7 @@
 // The state of one validation run. The formal pass fills it, and the rules then ask it, never the data, for values,
 // presence and bounds:
 //
-//     zustand.setzeWert(feld, id, wert, konvertiert);  // or markiereUngueltig(id), for each value
+//     zustand.setzeWert(feld, id, wert);  // or markiereUngueltig(id), for each value
 //     zustand.uebernehmeWerte();
 //     zustand.uebernehmeUngueltige();
 //
@@ -46,7 +46,12 @@ public:
     // The formal pass
 
     /// Accepts a value whose position fits the field. A later value at the same position replaces the earlier.
-    void setzeWert(const MetaFeld& feld, const IIdentifier& id, std::string_view anzeigeWert, std::string_view wert);
+    /// The text is not copied: it is the data's own, which outlive the run.
+    void setzeWert(const MetaFeld& feld, const IIdentifier& id, std::string_view wert);
+    /// The same for a value that the formal pass has changed. Both texts are copied.
+    void setzeWert(const MetaFeld& feld, const IIdentifier& id, std::string_view anzeigeWert, std::string_view wert) {
+        setzeWert(feld, id, werte_.merkeText(wert, anzeigeWert));
+    }
     /// For a value whose position fits its field, but which failed a test.
     void markiereUngueltig(const IIdentifier& id) { ungueltig_.emplace(id); }
     void markiereUnbekannt(const IIdentifier& id) { unbekannteFelder_.try_emplace(id.getName(), id); }

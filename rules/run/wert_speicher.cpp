@@ -1,7 +1,6 @@
 #include "rules/run/wert_speicher.h"
 
-#include <new>
-#include <utility>
+#include <memory>
 
 #include "rules/formats/format_definition.h"
 
@@ -16,31 +15,55 @@ IndexVektor ohneZeile(std::span<const int> indizes) {
 
 }  // namespace
 
-void WertSpeicher::fuegeEin(const MetaFeld& feld, int usb, std::span<const int> indizes, std::string_view anzeigeText,
-                            std::string_view text) {
+template <class T>
+std::span<const T> WertSpeicher::kopiere(std::span<const T> elemente) {
+    // At least one element, so that an empty copy has an address of its own too.
+    T* kopie = std::pmr::polymorphic_allocator<T>(&arena_).allocate(std::max<std::size_t>(elemente.size(), 1));
+    return {kopie, std::uninitialized_copy(elemente.begin(), elemente.end(), kopie)};
+}
+
+void WertSpeicher::fuegeEin(const MetaFeld& feld, int usb, std::span<const int> indizes, std::string_view text) {
     Wert wert;
-    wert.texte_ = speichereTexte(anzeigeText, text);
+    wert.text_ = text.data();
+    wert.laenge_ = text.size();
     wert.zeile_ = indizes.back();
     if (feld.getFormatDefinition()->getArt() == FormatArt::Zahl) {
         const RationalNumber zahl(text);
-        if (!zahl.isWertUngueltig() && std::in_range<std::int32_t>(zahl.getNenner())) {
+        if (!zahl.isWertUngueltig() && zahl.getNenner() <= Wert::MAX_NENNER) {
             wert.zaehler_ = zahl.getZaehler();
-            wert.nenner_ = static_cast<std::int32_t>(zahl.getNenner());
+            wert.nenner_ = zahl.getNenner();
         }
     }
 
     Feld& ziel = felder_[feld.getInterneNummer()];
     const Schluessel schluessel{usb, vergebeGruppe(indizes)};
-    if (ziel.werte.empty() || ziel.abschnitte.back().schluessel != schluessel ||
-        ziel.werte.back().zeile_ >= wert.zeile_) {
-        const auto anfang = static_cast<std::uint32_t>(ziel.werte.size());
-        ziel.abschnitte.push_back({schluessel, anfang, anfang});
+    if (offenesFeld_ != &ziel || ziel.abschnitte.back().schluessel != schluessel ||
+        offeneWerte_.back().zeile_ >= wert.zeile_) {
+        beendeAbschnitt();
+        offenesFeld_ = &ziel;
+        ziel.abschnitte.push_back({schluessel});
     }
-    ziel.werte.push_back(wert);
-    ++ziel.abschnitte.back().ende;
+    offeneWerte_.push_back(wert);
+}
+
+std::string_view WertSpeicher::merkeText(std::string_view text, std::string_view anzeigeText) {
+    const auto kopiereText = [this](std::string_view original) {
+        return std::string_view(kopiere<char>(original).data(), original.size());
+    };
+    const std::string_view kopie = kopiereText(text);
+    if (anzeigeText != text) {
+        anzeigeTexte_.emplace(kopie.data(), kopiereText(anzeigeText));
+    }
+    return kopie;
+}
+
+std::string_view WertSpeicher::getAnzeigeText(const Wert& wert) const {
+    const auto anzeige = anzeigeTexte_.find(wert.text_);
+    return anzeige != anzeigeTexte_.end() ? anzeige->second : wert.getText();
 }
 
 void WertSpeicher::schliesseAb(const MetaFeld& feld, const std::function<int(const Indizes&)>& neueUsb) {
+    beendeAbschnitt();
     Feld& ziel = felder_[feld.getInterneNummer()];
     const auto istUngeordnet = [&abschnitte = ziel.abschnitte] {
         return std::ranges::adjacent_find(abschnitte, std::greater_equal(), &Abschnitt::schluessel) != abschnitte.end();
@@ -49,8 +72,8 @@ void WertSpeicher::schliesseAb(const MetaFeld& feld, const std::function<int(con
     if (istUngeordnet()) {
         vereineAbschnitte(ziel);
     }
-    for (auto& [schluessel, anfang, ende] : ziel.abschnitte) {
-        schluessel.usb = neueUsb(getPosition(feld, schluessel, ziel.werte[ende - 1].zeile_));
+    for (auto& [schluessel, werte] : ziel.abschnitte) {
+        schluessel.usb = neueUsb(getPosition(feld, schluessel, werte.back().zeile_));
     }
     if (istUngeordnet()) {
         std::ranges::sort(ziel.abschnitte, {}, &Abschnitt::schluessel);
@@ -72,7 +95,7 @@ Spalte WertSpeicher::getSpalte(const MetaFeld& feld, const Indizes& position) co
 
     Spalte spalte;
     if (const Abschnitt* abschnitt = findeAbschnitt(quelle, schluessel)) {
-        spalte.werte = {quelle.werte.data() + abschnitt->anfang, quelle.werte.data() + abschnitt->ende};
+        spalte.werte = abschnitt->werte;
     }
     if (const auto zeilen = quelle.nichtAuswertbar.find(schluessel); zeilen != quelle.nichtAuswertbar.end()) {
         spalte.nichtAuswertbar = zeilen->second;
@@ -81,31 +104,37 @@ Spalte WertSpeicher::getSpalte(const MetaFeld& feld, const Indizes& position) co
 }
 
 void WertSpeicher::besuchePositionen(const MetaFeld& feld, const std::function<void(const Indizes&)>& besuche) const {
-    const Feld& quelle = felder_[feld.getInterneNummer()];
-    for (const Abschnitt& abschnitt : quelle.abschnitte) {
-        for (std::uint32_t i = abschnitt.anfang; i < abschnitt.ende; ++i) {
-            besuche(getPosition(feld, abschnitt.schluessel, quelle.werte[i].zeile_));
+    for (const auto& [schluessel, werte] : felder_[feld.getInterneNummer()].abschnitte) {
+        for (const Wert& wert : werte) {
+            besuche(getPosition(feld, schluessel, wert.zeile_));
         }
+    }
+}
+
+void WertSpeicher::beendeAbschnitt() {
+    if (offenesFeld_) {
+        offenesFeld_->abschnitte.back().werte = kopiere<Wert>(offeneWerte_);
+        offenesFeld_ = nullptr;
+        offeneWerte_.clear();
     }
 }
 
 /// Lays the values out anew: one stretch for each column, in ascending order, with the last value of each position.
 void WertSpeicher::vereineAbschnitte(Feld& feld) {
     std::map<Schluessel, std::map<int, Wert>> spalten;
-    for (const Abschnitt& abschnitt : feld.abschnitte) {
-        for (std::uint32_t i = abschnitt.anfang; i < abschnitt.ende; ++i) {
-            spalten[abschnitt.schluessel][feld.werte[i].zeile_] = feld.werte[i];
+    for (const auto& [schluessel, werte] : feld.abschnitte) {
+        for (const Wert& wert : werte) {
+            spalten[schluessel][wert.zeile_] = wert;
         }
     }
 
     feld.abschnitte.clear();
-    feld.werte.clear();
     for (const auto& [schluessel, zeilen] : spalten) {
-        const auto anfang = static_cast<std::uint32_t>(feld.werte.size());
+        std::vector<Wert> werte;
         for (const auto& [zeile, wert] : zeilen) {
-            feld.werte.push_back(wert);
+            werte.push_back(wert);
         }
-        feld.abschnitte.push_back({schluessel, anfang, static_cast<std::uint32_t>(feld.werte.size())});
+        feld.abschnitte.push_back({schluessel, kopiere<Wert>(werte)});
     }
 }
 
@@ -118,20 +147,6 @@ const WertSpeicher::Abschnitt* WertSpeicher::findeAbschnitt(const Feld& feld, Sc
     }
     const auto abschnitt = std::ranges::lower_bound(abschnitte, schluessel, {}, &Abschnitt::schluessel);
     return abschnitt != abschnitte.end() && abschnitt->schluessel == schluessel ? &*abschnitt : nullptr;
-}
-
-const Wert::Texte* WertSpeicher::speichereTexte(std::string_view anzeigeText, std::string_view text) {
-    const bool konvertiert = text != anzeigeText;
-    const std::size_t anzahlZeichen = anzeigeText.size() + (konvertiert ? text.size() : 0);
-    void* platz = texte_.allocate(sizeof(Wert::Texte) + anzahlZeichen, alignof(Wert::Texte));
-
-    char* zeichen = static_cast<char*>(platz) + sizeof(Wert::Texte);
-    zeichen = std::ranges::copy(anzeigeText, zeichen).out;
-    if (konvertiert) {
-        std::ranges::copy(text, zeichen);
-    }
-    return new (platz) Wert::Texte{static_cast<std::uint32_t>(anzeigeText.size()),
-                                   static_cast<std::uint32_t>(text.size()), konvertiert};
 }
 
 int WertSpeicher::vergebeGruppe(std::span<const int> indizes) {

@@ -12,13 +12,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory_resource>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "rules/ids/indizes.h"
 #include "rules/meta/meta_feld.h"
+#include "rules/run/arena.h"
 #include "rules/values/rational_number.h"
 
 namespace mirdakrules_25_0 {
@@ -27,10 +28,8 @@ namespace mirdakrules_25_0 {
 class Wert {
 public:
     int getZeile() const { return zeile_; }
-    /// As the declaration wrote it.
-    std::string_view getAnzeigeText() const { return {texte_->zeichen(), texte_->anzeigeLaenge}; }
     /// In the internal form.
-    std::string_view getText() const { return {texte_->zeichen() + texte_->textAnfang(), texte_->textLaenge}; }
+    std::string_view getText() const { return {text_, laenge_}; }
     RationalNumber getZahl() const {
         return nenner_ != 0 ? RationalNumber(zaehler_, nenner_, true, false) : RationalNumber(getText());
     }
@@ -38,20 +37,13 @@ public:
 private:
     friend class WertSpeicher;
 
-    /// The characters follow in memory; the internal text only where it differs.
-    struct Texte {
-        std::uint32_t anzeigeLaenge;
-        std::uint32_t textLaenge : 31;
-        std::uint32_t konvertiert : 1;
+    static constexpr int MAX_NENNER = 255;
 
-        const char* zeichen() const { return reinterpret_cast<const char*>(this + 1); }
-        std::uint32_t textAnfang() const { return konvertiert ? anzeigeLaenge : 0; }
-    };
-
-    const Texte* texte_ = nullptr;
+    const char* text_ = nullptr;
     std::int64_t zaehler_ = 0;
-    std::int32_t nenner_ = 0;  ///< 0 where the text was not read as a number in advance
     int zeile_ = 0;
+    std::uint32_t laenge_ : 24 = 0;
+    std::uint32_t nenner_ : 8 = 0;  ///< 0 where the text was not read as a number in advance
 };
 
 /// What a field holds at all positions that differ in the row alone, ascending by row.
@@ -78,10 +70,13 @@ public:
     explicit WertSpeicher(std::size_t anzahlFelder) : felder_(anzahlFelder) {}
 
     /// `indizes` has an entry for each level of the field. A later value at the same position replaces the earlier.
-    void fuegeEin(const MetaFeld& feld, int usb, std::span<const int> indizes, std::string_view anzeigeText,
-                  std::string_view text);
+    /// The text is not copied and must outlive the store.
+    void fuegeEin(const MetaFeld& feld, int usb, std::span<const int> indizes, std::string_view text);
+    /// Copies a text for `fuegeEin`, and remembers how the declaration wrote it.
+    std::string_view merkeText(std::string_view text, std::string_view anzeigeText);
+    std::string_view getAnzeigeText(const Wert& wert) const;
 
-    bool hatWerte(const MetaFeld& feld) const { return !felder_[feld.getInterneNummer()].werte.empty(); }
+    bool hatWerte(const MetaFeld& feld) const { return !felder_[feld.getInterneNummer()].abschnitte.empty(); }
 
     /// Makes the field's values readable. `neueUsb` is given the last position of each column, in ascending order of
     /// the sub-areas, and answers the sub-area under which the column is found from now on.
@@ -104,29 +99,34 @@ private:
         auto operator<=>(const Schluessel&) const = default;
     };
 
-    /// A column, as a stretch of `Feld::werte`. While the field is open, a column may lie in several stretches.
+    /// A column. While its field is open, a column may lie in several of these.
     struct Abschnitt {
         Schluessel schluessel;
-        std::uint32_t anfang;
-        std::uint32_t ende;
+        std::span<const Wert> werte;
     };
 
     struct Feld {
-        std::vector<Wert> werte;
         std::vector<Abschnitt> abschnitte;
         std::map<Schluessel, std::vector<int>> nichtAuswertbar;
     };
 
-    static void vereineAbschnitte(Feld& feld);
     static const Abschnitt* findeAbschnitt(const Feld& feld, Schluessel schluessel);
 
-    const Wert::Texte* speichereTexte(std::string_view anzeigeText, std::string_view text);
+    void beendeAbschnitt();
+    void vereineAbschnitte(Feld& feld);
+    template <class T>
+    std::span<const T> kopiere(std::span<const T> elemente);
     int vergebeGruppe(std::span<const int> indizes);
     int findeGruppe(std::span<const int> indizes) const;
     Indizes getPosition(const MetaFeld& feld, Schluessel schluessel, int zeile) const;
 
     std::vector<Feld> felder_;
-    std::pmr::monotonic_buffer_resource texte_;
+    Arena arena_;
+    /// The field that was last added to, and the values of its last stretch until that is complete.
+    Feld* offenesFeld_ = nullptr;
+    std::vector<Wert> offeneWerte_;
+    /// By the address of the internal text.
+    std::unordered_map<const char*, std::string_view> anzeigeTexte_;
     std::vector<IndexVektor> gruppen_;
     std::map<IndexVektor, int> gruppenNummern_;
 };

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "comp/dorvqim2/data/arena.h"
+#include "rules/run/arena.h"
 
 namespace mirdakrules_25_0 {
 class IIdentifier;
@@ -70,7 +70,7 @@ public:
     /// The values of one name. Whoever adds many keeps it, to spare the lookups of the name.
     class Spalte {
         friend FeldWerte;
-        explicit Spalte(Arena& arena) : seiten_(&arena) {}
+        explicit Spalte(mirdakrules_25_0::Arena& arena) : seiten_(&arena) {}
 
         Seiten seiten_;
         std::size_t anzahl_ = 0;
@@ -113,7 +113,7 @@ private:
     std::uint32_t merkeText(std::string_view text);
     std::string_view getText(const Eintrag& eintrag) const;
 
-    Arena arena_;
+    mirdakrules_25_0::Arena arena_;
     Spalten spalten_;
     std::set<Zusatz> zusaetze_;
     std::pmr::string texte_{&arena_};

@@ -1,11 +1,11 @@
-#include "comp/dorvqim2/data/arena.h"
+#include "rules/run/arena.h"
 
 #include <algorithm>
 #include <new>
 
 #include <sys/mman.h>
 
-namespace dorv::qim2 {
+namespace mirdakrules_25_0 {
 
 namespace {
 
@@ -41,4 +41,4 @@ void Arena::beginneBlock(std::size_t mindestens) {
     rest_ = bytes;
 }
 
-}  // namespace dorv::qim2
+}  // namespace mirdakrules_25_0

@@ -9,7 +9,7 @@
 #include <memory_resource>
 #include <vector>
 
-namespace dorv::qim2 {
+namespace mirdakrules_25_0 {
 
 class Arena final : public std::pmr::memory_resource {
 private:
@@ -30,4 +30,4 @@ private:
     std::size_t rest_ = 0;
 };
 
-}  // namespace dorv::qim2
+}  // namespace mirdakrules_25_0
