@@ -54,18 +54,18 @@ date erzeugeDatum(int tag, int monat, int jahr) {
     const bool darstellbar =
         std::in_range<std::uint16_t>(tag) && std::in_range<std::uint16_t>(monat) && std::in_range<std::uint16_t>(jahr);
     try {
-        return darstellbar ? date(jahr, monat, tag) : date(boost::date_time::not_a_date_time);
+        return darstellbar ? date(jahr, monat, tag) : KEIN_DATUM;
     } catch (const std::out_of_range&) {
-        return date(boost::date_time::not_a_date_time);
+        return KEIN_DATUM;
     }
 }
 
 date konvertiereOderKeinDatum(const DatumMitFormat& datum) {
     try {
         const DatumPartsList teile = zerlegeDatum(datum.getWert(), datum.getFormat());
-        return teile.empty() ? date(boost::date_time::not_a_date_time) : konvertiereDatum(teile);
+        return teile.empty() ? KEIN_DATUM : konvertiereDatum(teile);
     } catch (const std::exception&) {
-        return date(boost::date_time::not_a_date_time);
+        return KEIN_DATUM;
     }
 }
 
@@ -76,7 +76,12 @@ date parseDatum(DatumMitFormat& datum, int jahr) {
 
 date parseTeilbekanntesDatum(DatumMitFormat& datum, const Bereichsgrenze& grenze, int jahr) {
     datum.ergaenzeJahr(jahr);
-    datum.ergaenzeTagUndMonat(grenze);
+    try {
+        datum.ergaenzeTagUndMonat(grenze);
+    } catch (const std::exception&) {
+        // What is no month has no last day.
+        return KEIN_DATUM;
+    }
     return konvertiereOderKeinDatum(datum);
 }
 

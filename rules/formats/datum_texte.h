@@ -16,12 +16,14 @@
 
 namespace mirdakrules_25_0 {
 
+inline constexpr boost::gregorian::date KEIN_DATUM(boost::date_time::not_a_date_time);
+
 inline constexpr std::string_view JAHR_FORMAT = "yyyy";
 
 // The parts of a date, each with the text that marks it as unknown.
-inline const DatumPart TAG_TEIL('d', "00");
-inline const DatumPart MONAT_TEIL('M', "00");
-inline const DatumPart JAHR_TEIL('y', "0000");
+inline constexpr DatumPart TAG_TEIL('d', "00");
+inline constexpr DatumPart MONAT_TEIL('M', "00");
+inline constexpr DatumPart JAHR_TEIL('y', "0000");
 
 /// Whether the format has a day and a month but no year.
 bool istFormatOhneJahr(std::string_view format);

@@ -32,7 +32,7 @@ struct Verstoss {
 /// Nothing for a valid value.
 using Befund = std::optional<Verstoss>;
 
-constexpr Verstoss KEIN_DATUM{FehlerKey::DATUM_FORMAT_FALSCH, FehlerNummer::DATUM_UNGUELTIG};
+constexpr Verstoss FORMAT_FALSCH{FehlerKey::DATUM_FORMAT_FALSCH, FehlerNummer::DATUM_UNGUELTIG};
 
 std::optional<date> imKalender(const DatumMitFormat& datum) {
     try {
@@ -45,7 +45,7 @@ std::optional<date> imKalender(const DatumMitFormat& datum) {
 Befund pruefeDatum(DatumMitFormat datum, TeilBekanntArt art, bool mitJahrespruefung) {
     if (art != TeilBekanntArt::Bekannt) {
         if (!pruefeDatumsformat(datum)) {
-            return KEIN_DATUM;
+            return FORMAT_FALSCH;
         }
         if (const int nummer = TeilbekanntesDatum::pruefe(datum, art); nummer != FehlerNummer::KEINE) {
             return Verstoss{FehlerKey::DATUM_FALSCH, nummer};
@@ -55,7 +55,7 @@ Befund pruefeDatum(DatumMitFormat datum, TeilBekanntArt art, bool mitJahrespruef
     }
     const std::optional<date> tag = imKalender(datum);
     if (!tag) {
-        return KEIN_DATUM;
+        return FORMAT_FALSCH;
     }
     if (mitJahrespruefung && tag->year() < ERSTES_JAHR) {
         return Verstoss{FehlerKey::DATUM_FALSCH, FehlerNummer::DATUM_VOR_1900};

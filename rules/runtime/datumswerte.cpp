@@ -14,8 +14,6 @@ namespace {
 
 using boost::gregorian::date;
 
-const date KEIN_DATUM(boost::date_time::not_a_date_time);
-
 QIMDate bekannt(const date& datum) {
     return {datum, false, false};
 }

@@ -31,13 +31,13 @@ private:
 inline constexpr Bereichsgrenze BEREICH_ANFANG(true);
 inline constexpr Bereichsgrenze BEREICH_ENDE(false);
 
-/// A letter of a date format ('d', 'M' or 'y') with a text for that part.
+/// A letter of a date format ('d', 'M' or 'y') with a text for that part. The text must outlive it.
 class DatumPart {
 public:
-    DatumPart(char typ, std::string wert) : typ_(typ), wert_(std::move(wert)) {}
+    constexpr DatumPart(char typ, std::string_view wert) : typ_(typ), wert_(wert) {}
 
     char getTyp() const { return typ_; }
-    const std::string& getWert() const { return wert_; }
+    std::string getWert() const { return std::string(wert_); }
     bool istEnthaltenIn(std::string_view format) const { return format.find(typ_) != std::string_view::npos; }
 
     /// The texts take no part.
@@ -45,7 +45,7 @@ public:
 
 private:
     char typ_;
-    std::string wert_;
+    std::string_view wert_;
 };
 
 /// The format's first character that is not 'd', 'M' or 'y'; empty if there is none.

@@ -12,9 +12,13 @@ TEST(DatumTexte, AnImpossibleDayIsNotADate) {
     EXPECT_TRUE(erzeugeDatum(31, 4, 2015).is_not_a_date());
     EXPECT_TRUE(erzeugeDatum(1, 1, 1399).is_not_a_date());
     EXPECT_TRUE(erzeugeDatum(65537, 1, 2015).is_not_a_date());
-    for (const char* text : {"29.02.", "01-02-"}) {
+    for (const char* text : {"29.02.", "01-02-", "abc"}) {
         DatumMitFormat datum(text, "dd.MM.");
         EXPECT_TRUE(parseDatum(datum, 2015).is_not_a_date()) << text;
+    }
+    for (const char* text : {"13.2015", "12-2015", "abc"}) {
+        DatumMitFormat monat(text, "MM.yyyy");
+        EXPECT_TRUE(parseTeilbekanntesDatum(monat, BEREICH_ENDE, 2015).is_not_a_date()) << text;
     }
 }
 

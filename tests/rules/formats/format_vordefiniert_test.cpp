@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/rules/formats/pruefung.h"
+#include "tests/support/tax_offices.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {
@@ -18,6 +19,14 @@ TEST(FormatVordefiniert, ReportsTheVerifiersVerdict) {
     EXPECT_EQ(pruefung.key(idNr, "04713692541"), "testIDNummer");
     EXPECT_EQ(pruefung.ergebnis, FORMAL_TESTWERT);
     EXPECT_THROW(pruefung.key(FormatDefinitionVordefiniert({1, 1, "idnr"}), "1"), std::runtime_error);
+}
+
+TEST(FormatVordefiniert, ConvertsATaxNumberWithTheTaxOfficeData) {
+    const FormatDefinitionVordefiniert format({13, 13, "Steuernummer"});
+    const Pruefung pruefung(Angaben{{"KonvertiereSteuernummer", "j"}});
+    const TaxOffices offices;
+    EXPECT_EQ(format.konvertiere("901/123/45671@99", &pruefung.optionen, NACH_INTERN, &offices), "9901012345671");
+    EXPECT_EQ(format.konvertiere("9901012345671", &pruefung.optionen, ZUR_ANZEIGE, &offices), "901/123/45671@99");
 }
 
 TEST(FormatVordefiniert, LimitsTheLengthOfAValidAddress) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "tests/rules/formats/pruefung.h"
+#include "tests/support/allocation_counter.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {
@@ -99,6 +100,16 @@ TEST(FormatZahl, ReportsTheFirstFault) {
     for (const Fall& fall : faelle) {
         EXPECT_EQ(pruefung.key(FormatDefinitionZahl(fall.format), fall.wert), fall.erwartet) << fall.wert;
     }
+}
+
+TEST(FormatZahl, AcceptsAnAmountWithoutAllocating) {
+    const FormatDefinitionZahl betrag(BETRAG);
+    const FormatDefinitionZahl begrenzt(BEGRENZT);
+    Pruefung pruefung;
+    const AllocationCounter allocations;
+    EXPECT_EQ(betrag.check(pruefung.kontext("-123456789012,34"), nullptr), FORMAL_GUELTIG);
+    EXPECT_EQ(begrenzt.check(pruefung.kontext("199999,99"), nullptr), FORMAL_GUELTIG);
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 TEST(FormatZahl, JudgesValuesBeyond64Bits) {
