@@ -22,6 +22,13 @@ std::span<const T> WertSpeicher::kopiere(std::span<const T> elemente) {
     return {kopie, std::uninitialized_copy(elemente.begin(), elemente.end(), kopie)};
 }
 
+WertSpeicher::WertSpeicher(std::size_t anzahlFelder) {
+    felder_.reserve(anzahlFelder);
+    while (felder_.size() < anzahlFelder) {
+        felder_.push_back({std::pmr::vector<Abschnitt>(&arena_)});
+    }
+}
+
 void WertSpeicher::fuegeEin(const MetaFeld& feld, int usb, std::span<const int> indizes, std::string_view text) {
     Wert wert;
     wert.text_ = text.data();
@@ -39,6 +46,10 @@ void WertSpeicher::fuegeEin(const MetaFeld& feld, int usb, std::span<const int> 
     const Schluessel schluessel{usb, vergebeGruppe(indizes)};
     if (offenesFeld_ != &ziel || ziel.abschnitte.back().schluessel != schluessel ||
         offeneWerte_.back().zeile_ >= wert.zeile_) {
+        if (offenesFeld_ && ziel.abschnitte.empty()) {
+            // Neighbouring fields tend to be filled by the same participants.
+            ziel.abschnitte.reserve(offenesFeld_->abschnitte.size());
+        }
         beendeAbschnitt();
         offenesFeld_ = &ziel;
         ziel.abschnitte.push_back({schluessel});
@@ -139,7 +150,7 @@ void WertSpeicher::vereineAbschnitte(Feld& feld) {
 }
 
 const WertSpeicher::Abschnitt* WertSpeicher::findeAbschnitt(const Feld& feld, Schluessel schluessel) {
-    const std::vector<Abschnitt>& abschnitte = feld.abschnitte;
+    const std::span<const Abschnitt> abschnitte = feld.abschnitte;
     // Where every participant fills the field, the one with running number n has the nth column.
     const std::size_t vermutet = schluessel.usb > 0 ? schluessel.usb - 1 : 0;
     if (vermutet < abschnitte.size() && abschnitte[vermutet].schluessel == schluessel) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory_resource>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -67,7 +68,7 @@ struct Spalte {
 
 class WertSpeicher {
 public:
-    explicit WertSpeicher(std::size_t anzahlFelder) : felder_(anzahlFelder) {}
+    explicit WertSpeicher(std::size_t anzahlFelder);
 
     /// `indizes` has an entry for each level of the field. A later value at the same position replaces the earlier.
     /// The text is not copied and must outlive the store.
@@ -106,7 +107,7 @@ private:
     };
 
     struct Feld {
-        std::vector<Abschnitt> abschnitte;
+        std::pmr::vector<Abschnitt> abschnitte;
         std::map<Schluessel, std::vector<int>> nichtAuswertbar;
     };
 
@@ -120,8 +121,8 @@ private:
     int findeGruppe(std::span<const int> indizes) const;
     Indizes getPosition(const MetaFeld& feld, Schluessel schluessel, int zeile) const;
 
-    std::vector<Feld> felder_;
     Arena arena_;
+    std::vector<Feld> felder_;
     /// The field that was last added to, and the values of its last stretch until that is complete.
     Feld* offenesFeld_ = nullptr;
     std::vector<Wert> offeneWerte_;

@@ -66,6 +66,17 @@ bool beginsWithRootElement(std::string_view text) {
     return text.size() > 1 && text[0] == '<' && isAsciiLetter(text[1]);
 }
 
+/// No tag can hold a "<", so one in every stretch of the text bounds their length.
+bool hasShortTagsOnly(std::string_view text) {
+    constexpr std::size_t STRETCH = 2048;
+    for (; text.size() > STRETCH; text.remove_prefix(STRETCH)) {
+        if (text.substr(0, STRETCH).find('<') == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void initializeXerces() {
@@ -80,8 +91,9 @@ std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader() {
 
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReaderFor(std::string_view text) {
     auto reader = createSaxReader();
-    // The scanner that knows no grammars would skip a DOCTYPE unseen, so it gets only texts that cannot have one.
-    if (beginsWithRootElement(text)) {
+    // The scanner that knows no grammars would skip a DOCTYPE unseen, and takes quadratic time over the attributes of
+    // one tag. So it gets only texts that can have neither a DOCTYPE nor thousands of attributes in a tag.
+    if (beginsWithRootElement(text) && hasShortTagsOnly(text)) {
         reader->setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
     }
     return reader;

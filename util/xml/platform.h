@@ -23,7 +23,7 @@ void initializeXerces();
 /// or external subset is a fatal error: the error handler hears of it, and the parse ends with that SAXParseException.
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader();
 
-/// The same for this one text, and a fifth faster when only the XML declaration precedes the root element.
+/// The same for this one text, and a fifth faster if that is a plain one.
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReaderFor(std::string_view text);
 
 /// The bytes at the start of the text that a reader's source offsets do not count.
