@@ -1,5 +1,8 @@
 #include "util/xml/platform.h"
 
+#include <cstddef>
+#include <vector>
+
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/SAX2XMLReaderImpl.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
@@ -15,10 +18,19 @@ namespace {
 
 using xercesc::XMLUni;
 
-/// Xerces has no switch that forbids a DOCTYPE, so this reader refuses one before its subsets are read.
+/// For every name Xerces searches all open elements and their namespace declarations, so without a limit a megabyte of
+/// nested tags keeps it busy for minutes.
+constexpr std::size_t MAX_OPEN_NODES = 1000;
+
+enum class Scanner { FULL, WITHOUT_GRAMMARS };
+
+/// Refuses what Xerces has no switch for: a DOCTYPE, before its subsets are read, and nesting without bounds.
 class SafeReader final : public xercesc::SAX2XMLReaderImpl {
 public:
-    SafeReader() {
+    explicit SafeReader(Scanner scanner) {
+        if (scanner == Scanner::WITHOUT_GRAMMARS) {
+            setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
+        }
         setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
         setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
         setFeature(XMLUni::fgSAX2CoreValidation, false);
@@ -28,24 +40,42 @@ public:
         setFeature(XMLUni::fgXercesLoadExternalDTD, false);
         setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
 
-        // The scanner reports a DOCTYPE only while there is a lexical handler.
+        // The scanner reports a DOCTYPE and elements only while there are handlers for them.
         setLexicalHandler(&listener_);
-        // The locator lives as long as the reader, but only a content handler is ever given it.
         setContentHandler(&listener_);
+        // The locator lives as long as the scanner, but only a content handler is ever given it.
         startDocument();
-        setContentHandler(nullptr);
     }
 
     void doctypeDecl(const xercesc::DTDElementDecl&, const XMLCh*, const XMLCh*, bool hasInternalSubset,
                      bool hasExternalSubset) override {
-        if (!hasInternalSubset && !hasExternalSubset) {
-            return;
+        if (hasInternalSubset || hasExternalSubset) {
+            refuse(u"DOCTYPE ist nicht erlaubt");
         }
-        const xercesc::SAXParseException refusal(u"DOCTYPE ist nicht erlaubt", *listener_.locator);
-        if (xercesc::ErrorHandler* handler = getErrorHandler()) {
-            handler->fatalError(refusal);
+    }
+
+    void resetDocument() override {
+        openNodes_ = {0};
+        SAX2XMLReaderImpl::resetDocument();
+    }
+
+    void startElement(const xercesc::XMLElementDecl& element, unsigned int uri, const XMLCh* prefix,
+                      const xercesc::RefVectorOf<xercesc::XMLAttr>& attributes, XMLSize_t attributeCount, bool isEmpty,
+                      bool isRoot) override {
+        const std::size_t nodes = openNodes_.back() + 1 + attributeCount;
+        if (nodes > MAX_OPEN_NODES) {
+            refuse(u"Zu viele offene Elemente und Attribute");
         }
-        throw refusal;
+        if (!isEmpty) {
+            openNodes_.push_back(nodes);
+        }
+        SAX2XMLReaderImpl::startElement(element, uri, prefix, attributes, attributeCount, isEmpty, isRoot);
+    }
+
+    void endElement(const xercesc::XMLElementDecl& element, unsigned int uri, bool isRoot,
+                    const XMLCh* prefix) override {
+        openNodes_.pop_back();
+        SAX2XMLReaderImpl::endElement(element, uri, isRoot, prefix);
     }
 
 private:
@@ -55,7 +85,17 @@ private:
         const xercesc::Locator* locator = nullptr;
     };
 
+    [[noreturn]] void refuse(const XMLCh* reason) {
+        const xercesc::SAXParseException refusal(reason, *listener_.locator);
+        if (xercesc::ErrorHandler* handler = getErrorHandler()) {
+            handler->fatalError(refusal);
+        }
+        throw refusal;
+    }
+
     Listener listener_;
+    /// At each depth, the number of elements and attributes that are open down to it.
+    std::vector<std::size_t> openNodes_{0};
 };
 
 bool beginsWithRootElement(std::string_view text) {
@@ -86,17 +126,15 @@ void initializeXerces() {
 
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader() {
     initializeXerces();
-    return std::make_unique<SafeReader>();
+    return std::make_unique<SafeReader>(Scanner::FULL);
 }
 
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReaderFor(std::string_view text) {
-    auto reader = createSaxReader();
+    initializeXerces();
     // The scanner that knows no grammars would skip a DOCTYPE unseen, and takes quadratic time over the attributes of
     // one tag. So it gets only texts that can have neither a DOCTYPE nor thousands of attributes in a tag.
-    if (beginsWithRootElement(text) && hasShortTagsOnly(text)) {
-        reader->setProperty(XMLUni::fgXercesScannerName, const_cast<XMLCh*>(XMLUni::fgWFXMLScanner));
-    }
-    return reader;
+    const bool isPlain = beginsWithRootElement(text) && hasShortTagsOnly(text);
+    return std::make_unique<SafeReader>(isPlain ? Scanner::WITHOUT_GRAMMARS : Scanner::FULL);
 }
 
 std::size_t byteOrderMarkLength(std::string_view text) {

@@ -21,6 +21,7 @@ void initializeXerces();
 
 /// A reader with namespaces and source offsets on and validation off; initialises Xerces. A DOCTYPE with an internal
 /// or external subset is a fatal error: the error handler hears of it, and the parse ends with that SAXParseException.
+/// So are more than 1,000 open elements and attributes at once.
 std::unique_ptr<xercesc::SAX2XMLReader> createSaxReader();
 
 /// The same for this one text, and a fifth faster if that is a plain one.

@@ -32,20 +32,27 @@ protected:
         unlink(file_.c_str());
     }
 
-    /// The fatal error, if any. The handler does not throw: the parser must stop by itself.
-    std::string parse(std::string_view text) {
+    /// The fatal error, if any, on which both kinds of reader agree.
+    std::string parse(std::string_view pattern) {
+        const std::string text = replaceAll(pattern, "FILE", "file://" + file_);
+        std::string error = parse(*createSaxReader(), text);
+        EXPECT_EQ(parse(*createSaxReaderFor(text), text), error);
+        return error;
+    }
+
+private:
+    /// The handler does not throw: the parser must stop by itself.
+    std::string parse(xercesc::SAX2XMLReader& reader, std::string_view text) {
         error_.clear();
-        const auto reader = createSaxReader();
-        reader->setErrorHandler(this);
+        reader.setErrorHandler(this);
         try {
-            reader->parse(*createMemorySource(replaceAll(text, "FILE", "file://" + file_), "test"));
+            reader.parse(*createMemorySource(text, "test"));
         } catch (const xercesc::SAXParseException& error) {
             EXPECT_EQ(describe(error), error_);
         }
         return error_;
     }
 
-private:
     void fatalError(const xercesc::SAXParseException& error) override { error_ = describe(error); }
 
     std::string file_ = testing::TempDir() + "safe_parser_" + std::to_string(getpid());
@@ -71,6 +78,21 @@ TEST_F(SafeParser, AcceptsABareDoctypeAndIgnoresSchemaLocations) {
     EXPECT_EQ(parse("<A xmlns:i='http://www.w3.org/2001/XMLSchema-instance' i:noNamespaceSchemaLocation='FILE'>"
                     "<B xmlns='urn:b' i:schemaLocation='urn:b FILE'/></A>"),
               "");
+}
+
+TEST_F(SafeParser, LimitsWhatIsOpenAtOnceButNotWhatFollowsOneAnother) {
+    std::string nested;
+    std::string attributes;
+    std::string siblings;
+    for (int i = 0; i < 2000; ++i) {
+        nested += "<A>";
+        attributes += " xmlns:p" + std::to_string(i) + "='urn:p'";
+        siblings += "<B a='1'/><B a='1'></B>";
+    }
+    for (const std::string& text : {nested, "<A" + attributes + "/>"}) {
+        EXPECT_THAT(parse(text), EndsWith("\"Zu viele offene Elemente und Attribute\""));
+    }
+    EXPECT_EQ(parse("<A>" + siblings + "</A>"), "");
 }
 
 }  // namespace
