@@ -11,7 +11,7 @@ namespace {
 /// Takes the text up to the next separator, and the separator, off the front.
 std::string takeUntil(std::string_view& text, char separator) {
     const std::size_t end = text.find(separator);
-    const std::string piece(text.substr(0, end));
+    std::string piece(text.substr(0, end));
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     return piece;
 }

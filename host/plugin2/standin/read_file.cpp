@@ -20,7 +20,7 @@ namespace {
 std::size_t firstBufferSize(std::FILE* file) {
     struct stat status {};
     const bool known = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode);
-    return known ? static_cast<std::size_t>(status.st_size) + 1 : 64 * 1024;
+    return known ? static_cast<std::size_t>(status.st_size) + 1 : std::size_t{64} * 1024;
 }
 
 /// A large buffer asks for huge pages: faulting it in by small ones takes several times as long as the reading.
