@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Usage: embed.py INPUT NAME OUTPUT. Writes a C++ source that defines the PackedDocument NAME as INPUT, deflated."""
+"""Usage: embed.py INPUT NAME OUTPUT [MARK]
+
+Writes a C++ source that defines the PackedDocument NAME as INPUT, deflated. With a mark, the stream is followed by
+"@(#)MARK|packed length|unpacked length|file name" and a zero byte, which lets one identify the file in the library.
+"""
 
 import pathlib
 import sys
@@ -16,10 +20,13 @@ const PackedDocument {name}{{"{file_name}", PACKED, {length}}};
 """
 
 
-def main(source, name, output):
+def main(source, name, output, mark=None):
     path = pathlib.Path(source)
     content = path.read_bytes()
-    numbers = ",".join(map(str, zlib.compress(content, zlib.Z_BEST_COMPRESSION)))
+    packed = zlib.compress(content, zlib.Z_BEST_COMPRESSION)
+    if mark:
+        packed += f"@(#){mark}|{len(packed)}|{len(content)}|{path.name}\0".encode()
+    numbers = ",".join(map(str, packed))
     pathlib.Path(output).write_text(SOURCE.format(numbers=numbers, name=name, file_name=path.name, length=len(content)))
 
 

@@ -1,9 +1,12 @@
-# talv_add_library(<name> USES <libraries>...)
+# talv_add_library(<name> [EXCEPT <folder>] USES <libraries>...)
 #
 # A static library of every source file in and below the current folder.
 function(talv_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "USES")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    if(arg_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX /${arg_EXCEPT}/)
+    endif()
     if(NOT sources)
         file(CONFIGURE OUTPUT empty.cpp CONTENT "")
         set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
@@ -30,16 +33,16 @@ function(talv_add_test folder)
     gtest_discover_tests(${name} TEST_PREFIX ${folder}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endfunction()
 
-# talv_embed(<target> <file> AS <name>)
+# talv_embed(<target> <file> AS <name> [MARK <mark>])
 #
 # Deflates the file at build time and adds it to the target as the constant <name>, which
-# generated/documents/documents.h must declare.
+# generated/documents/documents.h must declare. With a mark, a text that identifies the file follows the stream.
 function(talv_embed target file)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "AS" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "AS;MARK" "")
     cmake_path(ABSOLUTE_PATH file)
     set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/embed.py)
     set(source ${CMAKE_CURRENT_BINARY_DIR}/${arg_AS}.cpp)
-    add_custom_command(OUTPUT ${source} COMMAND python3 ${script} ${file} ${arg_AS} ${source}
+    add_custom_command(OUTPUT ${source} COMMAND python3 ${script} ${file} ${arg_AS} ${source} ${arg_MARK}
                        DEPENDS ${script} ${file} COMMENT "Embedding ${arg_AS}" VERBATIM)
     target_sources(${target} PRIVATE ${source})
 endfunction()

@@ -1,11 +1,19 @@
 #include "plugin/data_type.h"
 
+#include "generated/documents/documents.h"
 #include "generated/validator.h"
 #include "rules/meta/meta_schluessel.h"
 
 namespace dorv::talv {
 
 using namespace mirdakrules_25_0;
+
+const qim2::DruckvorlagenInfo& getDruckvorlagenInfo() {
+    using dorv_77_2015::PRINT_TEMPLATE;
+    static const qim2::DruckvorlagenInfo info{"1.8.6.8.9", UNTERFALLART, VERANLAGUNGSZEITRAUM, PRINT_TEMPLATE.fileName,
+                                              PRINT_TEMPLATE.unpackedLength};
+    return info;
+}
 
 IMRValidator* getValidator() {
     static dorv_77_2015::MRValidator_dorv_77_2015 validator;

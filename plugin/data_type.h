@@ -14,7 +14,8 @@ inline constexpr char DATA_TYPE_KEY[] = "TALV_2015";
 inline constexpr char UNTERFALLART[] = "77";
 inline constexpr char VERANLAGUNGSZEITRAUM[] = "2015";
 
-inline constexpr qim2::DruckvorlagenInfo DRUCKVORLAGE{"1.8.6.8.9", UNTERFALLART, VERANLAGUNGSZEITRAUM, "2015_77.xml"};
+/// Describes the embedded print template.
+const qim2::DruckvorlagenInfo& getDruckvorlagenInfo();
 
 /// The version of the rules engine.
 constexpr std::string_view getQimRuntimeVersion() {

@@ -8,6 +8,7 @@
 
 #include "comp/dorvqim2/services/processing_info_service.h"
 #include "comp/dorvqim2/services/select_list_service.h"
+#include "generated/documents/documents.h"
 #include "plugin/data_type.h"
 #include "plugin/schema_resolver_service.h"
 #include "plugin/talv_data_processing_service.h"
@@ -58,7 +59,7 @@ DORV_EXPORT bool dorv_plugin2_initialize(IPluginHost* host) {
     offer(ISelectListService::TYPE, "dorv_plugin_get_selectlistservice_talv");
     offer(IProcessingInfoService::TYPE, "dorv_plugin_get_processinginformation_service_talv");
     offer(ISchemaResolverService::TYPE, "dorv_plugin_get_schema_resolver_service_talv");
-    properties.addPair("Druckvorlage-Information", getDruckvorlageInformation(talv::DRUCKVORLAGE));
+    properties.addPair("Druckvorlage-Information", getDruckvorlageInformation(talv::getDruckvorlagenInfo()));
     offer(IMirdakDataProcessingService::TYPE, "dorv_plugin_get_dataprocessing_service_talv");
     return true;
 }
@@ -70,7 +71,8 @@ DORV_EXPORT void dorv_plugin_get_types(std::list<int>& types) {
 
 DORV_EXPORT IService* dorv_plugin_get_dataprocessing_service_talv(IPluginLogger* logger, IService* hostObject) {
     HostObjectPtr owned(hostObject);
-    return new talv::TALVDataProcessingService(talv::getValidator(), logger, std::move(owned));
+    return new talv::TALVDataProcessingService(talv::getValidator(), dorv_77_2015::PRINT_TEMPLATE.packed,
+                                               &talv::getDruckvorlagenInfo(), logger, std::move(owned));
 }
 
 DORV_EXPORT IService* dorv_plugin_get_processinginformation_service_talv(IPluginLogger*, IService* hostObject) {

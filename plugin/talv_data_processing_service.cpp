@@ -2,19 +2,27 @@
 
 #include <utility>
 
+#include "comp/dorvqim2/print/print_utils.h"
 #include "comp/dorvqim2/result/result_document.h"
 #include "comp/dorvqim2/result/return_codes.h"
+#include "comp/dorvqim2/services/logging.h"
 #include "comp/dorvqim2/xml/erkl_steuer_writer.h"
 #include "comp/dorvqim2/xml/erklaerungssteuer_reader.h"
+#include "plugin/print_classes.h"
 #include "plugin/talv_processing_steps.h"
 
 namespace dorv::talv {
 
 using namespace qim2;
 
-TALVDataProcessingService::TALVDataProcessingService(mirdakrules_25_0::IMRValidator* validator, IPluginLogger* logger,
+TALVDataProcessingService::TALVDataProcessingService(mirdakrules_25_0::IMRValidator* validator,
+                                                     std::span<const unsigned char> druckvorlage,
+                                                     const DruckvorlagenInfo* druckvorlagenInfo, IPluginLogger* logger,
                                                      HostObjectPtr hostObject)
-    : BaseDataProcessingService(logger, std::move(hostObject)), validator_(validator) {}
+    : BaseDataProcessingService(logger, std::move(hostObject)),
+      validator_(validator),
+      druckvorlage_(druckvorlage),
+      druckvorlagenInfo_(druckvorlagenInfo) {}
 
 int TALVDataProcessingService::readKds(IProcessingData& data, void*) {
     return ErklaerungssteuerReader().readKds(data, validator_->getMeta(), getLogger());
@@ -39,6 +47,19 @@ int TALVDataProcessingService::process(IProcessingData& data, IProcessingEnviron
         resultXml = writeResultDocument(data.getFlagSource(), result);
     }
     return returnCode;
+}
+
+int TALVDataProcessingService::print(IProcessingData& data, IProcessingEnvironment* environment, IPrintEngine* engine) {
+    // The print classes log there, and a later service may have replaced it or withdrawn it.
+    setPluginLogger(getLogger());
+    std::string description;
+    if (!PrintUtils::getPageDescription(druckvorlage_.data(), static_cast<unsigned>(druckvorlage_.size()),
+                                        *druckvorlagenInfo_, description, getSettings(), getLogger())) {
+        logError(getLogger(), "Die Druckvorlage ", druckvorlagenInfo_->dateiname, " konnte nicht entpackt werden");
+        return code::GENERAL_FAILURE;
+    }
+    registerPrintClasses(*engine->getRegistry());
+    return PrintUtils::doPrinting(data, engine, environment, description, validator_, getLogger());
 }
 
 }  // namespace dorv::talv

@@ -266,6 +266,12 @@ std::string extractDigits(std::string_view text) {
     return keepIf(text, isAsciiDigit);
 }
 
+std::string withoutControls(std::string text) {
+    const auto isControl = [](unsigned char byte) { return byte < 0x20 || (byte >= 0x7F && byte < 0xA0); };
+    std::ranges::replace_if(text, isControl, ' ');
+    return text;
+}
+
 std::string padLeft(std::string_view text, std::size_t width, char fill) {
     return filling(text, width, fill).append(text);
 }

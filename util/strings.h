@@ -97,6 +97,8 @@ std::string keepAlnum(std::string_view text);
 /// Keeps the umlauts and the sharp s as well.
 std::string keepAlnumGerman(std::string_view text);
 std::string extractDigits(std::string_view text);
+/// With blanks for control characters, so that a quoted text neither breaks a line nor steers a terminal.
+std::string withoutControls(std::string text);
 
 // Filling and joining
 

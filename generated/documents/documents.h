@@ -17,5 +17,7 @@ struct PackedDocument {
 /// The transfer document of the flat dialect. It includes the record schema and two schemas of the host.
 extern const PackedDocument ENTRY_SCHEMA;
 extern const PackedDocument RECORD_SCHEMA;
+/// Its stream is followed by a text that identifies it. Link talv_print_template to get it.
+extern const PackedDocument PRINT_TEMPLATE;
 
 }  // namespace dorv_77_2015

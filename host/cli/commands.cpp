@@ -8,6 +8,8 @@
 #include "host/plugin2/standin/environment.h"
 #include "host/plugin2/standin/messages.h"
 #include "host/plugin2/standin/read_file.h"
+#include "host/print2/print_engine.h"
+#include "util/strings.h"
 
 namespace dorv::cli {
 namespace {
@@ -72,7 +74,24 @@ public:
         return putOut([this] { return service_->writeNds(data_); }, data_.getNdsXml());
     }
 
+    int print() {
+        std::string text;
+        return putOut([&] { return printInto(text); }, text);
+    }
+
 private:
+    int printInto(std::string& text) {
+        print2::PrintEngine engine;
+        const int resultCode = service_->print(data_, &environment_, &engine);
+        if (!engine.getTemplateError().empty()) {
+            putLine(stderr, "print template: " + util::withoutControls(engine.getTemplateError()));
+        }
+        for (const print2::Printout& printout : engine.getPrintouts()) {
+            text += toUtf8(printout.text);
+        }
+        return resultCode;
+    }
+
     /// Goes on after findings, which move to standard error. `product` is what `produce` fills.
     template <class Operation>
     int putOut(const Operation& produce, const std::string& product) {
@@ -158,6 +177,8 @@ std::optional<int> runCommand(const Plugin& plugin, const Options& options) {
             return Declaration(plugin, options, logger).check(options.resultAsXml);
         case Command::WRITE:
             return Declaration(plugin, options, logger).write();
+        case Command::PRINT:
+            return Declaration(plugin, options, logger).print();
         case Command::LISTS:
             return putLists(plugin, options.argument, logger);
         case Command::INFO:

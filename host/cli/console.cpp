@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "util/latin9.h"
+#include "util/strings.h"
 
 namespace dorv::cli {
 
@@ -29,12 +30,6 @@ std::string toUtf8(std::string_view latin9) {
     return utf8;
 }
 
-std::string withoutControls(std::string latin9) {
-    const auto isControl = [](unsigned char byte) { return byte < 0x20 || (byte >= 0x7F && byte < 0xA0); };
-    std::ranges::replace_if(latin9, isControl, ' ');
-    return latin9;
-}
-
 void putBytes(std::FILE* stream, std::string_view bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), stream);
 }
@@ -47,7 +42,7 @@ void ConsoleLogger::log(const std::string& text, int level) {
     static constexpr const char* PREFIXES[] = {
         "log trace: ", "log debug: ", "log info: ", "log warning: ", "log error: "};
     if (isEnabled(level)) {
-        putLine(stderr, PREFIXES[std::clamp(level, LEVEL_TRACE, LEVEL_ERROR)] + withoutControls(text));
+        putLine(stderr, PREFIXES[std::clamp(level, LEVEL_TRACE, LEVEL_ERROR)] + util::withoutControls(text));
     }
 }
 

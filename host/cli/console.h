@@ -12,9 +12,6 @@ namespace dorv::cli {
 
 std::string toUtf8(std::string_view latin9);
 
-/// With blanks for control characters: a quoted text of the declaration neither breaks a line nor steers the terminal.
-std::string withoutControls(std::string latin9);
-
 void putBytes(std::FILE* stream, std::string_view bytes);
 /// Converts the text and ends the line.
 void putLine(std::FILE* stream, std::string_view latin9);

@@ -20,7 +20,8 @@ The only tax offices are 9901 (for instance tax number 9901012345671) and 9802 (
 
 constexpr char SET_HELP[] = R"(A setting of the host; may be repeated:
   validieren.fehler_max    the most errors that are listed (20)
-  validieren.hinweise_max  the most hints that are listed (20))";
+  validieren.hinweise_max  the most hints that are listed (20)
+  test.druckvorlage        another print template, or its file)";
 
 void addSetting(standin::SettingsMap& settings, const std::string& assignment) {
     const std::size_t equals = assignment.find('=');
@@ -72,6 +73,8 @@ void addOptions(CLI::App& command, Options& options) {
 
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
     Options options;
+    // Empty asks for the plug-in's own template. Were the setting missing, each print would log an error.
+    options.settings["test.druckvorlage"] = "";
     CLI::App app(DESCRIPTION, "talv-host");
     app.footer(FOOTER);
     app.require_subcommand(1);
@@ -94,6 +97,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     addFileCommand(Command::CHECK, "check", "Check a declaration and list what is wrong with it")
         ->add_flag("--xml", options.resultAsXml, "Put out the result document as it is");
     addFileCommand(Command::WRITE, "write", "Check and enrich a declaration, and put out its payload XML");
+    addFileCommand(Command::PRINT, "print", "Check and enrich a declaration, and put out its printout as text");
     addCommand(Command::LISTS, "lists", "Put out the select lists")
         ->add_option("FIELD", options.argument, "A field number; all fields if left out");
     addCommand(Command::INFO, "info", "Show the plug-in's versions, services and properties");

@@ -12,7 +12,7 @@
 
 namespace dorv::cli {
 
-enum class Command { CHECK, WRITE, LISTS, INFO, SCHEMA };
+enum class Command { CHECK, WRITE, PRINT, LISTS, INFO, SCHEMA };
 
 struct Options {
     Command command = Command::CHECK;

@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "host/cli/console.h"
 #include "host/plugin2/result_codes.h"
+#include "host/print2/print_engine.h"
+#include "util/strings.h"
 #include "util/xml/reader.h"
 
 namespace dorv::cli {
@@ -51,6 +52,8 @@ constexpr std::pair<int, std::string_view> MEANINGS[] = {
     {code::INSERTED_FIELD, "the declaration holds a field that only the plug-in may insert"},
     {code::SEVERAL_NUTZDATEN, "there is more than one payload in the block"},
     {code::SEVERAL_BLOCKS, "there is more than one payload block"},
+    {print2::INVALID_TEMPLATE, "the print template cannot be read"},
+    {print2::UNKNOWN_CLASS, "the print template names a class that the plug-in lacks"},
 };
 
 XmlQuery queryFor(const std::string& entry, std::span<const Piece> pieces) {
@@ -71,7 +74,7 @@ std::vector<std::string> linesOf(const std::vector<XmlQueryResult>& entries, con
                 line.append(pieces[i].label).append(entry.getValue(i));
             }
         }
-        line = withoutControls(std::move(line));
+        line = util::withoutControls(std::move(line));
     }
     return lines;
 }

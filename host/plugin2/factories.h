@@ -8,9 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "host/export.h"
 #include "host/plugin2/processing_data.h"
-
-#define DORV_EXPORT __attribute__((visibility("default")))
 
 namespace dorv::plugin2::iface {
 

@@ -51,6 +51,8 @@ public:
     /// leaves it unchanged.
     virtual int process(IProcessingData& data, IProcessingEnvironment* environment, IMessageSource* messages,
                         std::string& resultXml) = 0;
+    /// The engine keeps allocators of the plug-in afterwards. A code of its own comes back unchanged.
+    virtual int print(IProcessingData& data, IProcessingEnvironment* environment, IPrintEngine* engine) = 0;
 };
 
 class IProcessingInfoService : public IRegexPluginService {

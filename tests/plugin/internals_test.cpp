@@ -4,6 +4,7 @@
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/services/logging.h"
+#include "generated/documents/documents.h"
 #include "host/plugin2/standin/factories.h"
 #include "host/plugin2/standin/request.h"
 #include "plugin/data_type.h"
@@ -15,8 +16,15 @@
 namespace dorv::talv {
 namespace {
 
+using dorv_77_2015::PRINT_TEMPLATE;
 using test::HostLog;
 using testing::ElementsAre;
+
+std::unique_ptr<TALVDataProcessingService> createService(IPluginLogger* logger,
+                                                         std::span<const unsigned char> packedTemplate = {}) {
+    return std::make_unique<TALVDataProcessingService>(getValidator(), packedTemplate, &getDruckvorlagenInfo(), logger,
+                                                       nullptr);
+}
 
 TEST(LabelAndBranch, BothAreMissingWhenOneIsNoText) {
     mirdakrules_25_0::test::FixedValidator validator;
@@ -31,8 +39,8 @@ TEST(LabelAndBranch, BothAreMissingWhenOneIsNoText) {
 TEST(PluginLogger, NeverOutlivesItsService) {
     HostLog first;
     HostLog second;
-    auto older = std::make_unique<TALVDataProcessingService>(getValidator(), &first, nullptr);
-    auto newer = std::make_unique<TALVDataProcessingService>(getValidator(), &second, nullptr);
+    auto older = createService(&first);
+    auto newer = createService(&second);
     older.reset();
     EXPECT_EQ(qim2::getPluginLogger(), &second);
     newer.reset();
@@ -41,14 +49,30 @@ TEST(PluginLogger, NeverOutlivesItsService) {
 
 TEST(ServiceSettings, AreAskedForUntilTheHostHasThem) {
     HostLog log;
-    TALVDataProcessingService service(getValidator(), &log, nullptr);
-    EXPECT_EQ(service.getSettings(), nullptr);
+    const auto service = createService(&log);
+    EXPECT_EQ(service->getSettings(), nullptr);
 
     const standin::Factories factories;
-    const ISettings* settings = service.getSettings();
+    const ISettings* settings = service->getSettings();
     EXPECT_NE(settings, nullptr);
-    EXPECT_EQ(service.getSettings(), settings);
+    EXPECT_EQ(service->getSettings(), settings);
     EXPECT_THAT(log.lines, ElementsAre("4 Interner Fehler: Zugriff auf Einstellungen fehlgeschlagen"));
+}
+
+TEST(EmbeddedTemplate, EndsWithItsIdentification) {
+    const std::string block(PRINT_TEMPLATE.packed.begin(), PRINT_TEMPLATE.packed.end());
+    const std::size_t streamLength = block.rfind("@(#)");
+    EXPECT_EQ(block.substr(streamLength), "@(#)DruckVorlage|" + std::to_string(streamLength) + "|" +
+                                              std::to_string(PRINT_TEMPLATE.unpackedLength) + "|2015_77.xml" + '\0');
+}
+
+TEST(EmbeddedTemplate, FailsThePrintWithoutTheEngineWhenItIsDamaged) {
+    const standin::Factories factories(standin::SettingsMap{{"test.druckvorlage", ""}});
+    HostLog log;
+    standin::ProcessingData data;
+    const auto service = createService(&log, PRINT_TEMPLATE.packed.first(PRINT_TEMPLATE.packed.size() / 2));
+    EXPECT_EQ(service->print(data, nullptr, nullptr), code::GENERAL_FAILURE);
+    EXPECT_THAT(log.lines, ElementsAre("4 Die Druckvorlage 2015_77.xml konnte nicht entpackt werden"));
 }
 
 TEST(OrderKey, IsBuiltFromWhateverPartsThereAre) {

@@ -12,6 +12,8 @@ struct DruckvorlagenInfo {
     std::string_view datenart;
     std::string_view jahr;
     std::string_view dateiname;
+    /// In bytes.
+    unsigned entpackteLaenge;
 };
 
 /// The form in which the host is told: "2015_77.xml*1.8.6.8.9".
