@@ -7,8 +7,21 @@
 
 namespace mirdakrules_25_0 {
 
-/// The conversion kind that assigns a constant.
-inline constexpr int KONSTANTE_ZUORDNUNG = 10;
+/// What a transformation does beyond adapting the notation. Rounding is to a whole number.
+enum Konvertierungsart : int {
+    RUNDEN = 0,     ///< half away from zero
+    AUFRUNDEN = 1,  ///< toward plus infinity
+    ABRUNDEN = 2,   ///< toward minus infinity
+    TRUNCATE = 3,   ///< cut a text to the target's length
+    VORZEICHEN_WECHSEL = 4,
+    AUFRUNDEN_UND_VORZEICHEN_WECHSEL = 5,
+    ABRUNDEN_UND_VORZEICHEN_WECHSEL = 6,
+    RUNDEN_UND_VORZEICHEN_WECHSEL = 7,
+    WERTE_ZUORDNUNG = 8,       ///< look an enumeration's value up in the mapping of the two fields
+    FOLGE_JAHR = 9,            ///< the same date a year later
+    KONSTANTE_ZUORDNUNG = 10,  ///< the instruction's text in place of the value
+    NONE = 11,
+};
 
 class TypisierterWert {
 public:
@@ -18,7 +31,7 @@ public:
 
     int getTyp() const { return typ_; }
     const std::string& getWert() const { return wert_; }
-    /// An option of the number transformation.
+    /// Tells the number transformation to turn a negative result into zero.
     bool getFlag() const { return flag_; }
 
 private:

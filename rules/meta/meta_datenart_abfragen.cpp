@@ -8,6 +8,7 @@
 #include "rules/meta/meta_datenart_vz_app.h"
 #include "rules/meta/meta_regel.h"
 #include "rules/meta/pflicht_pruefung.h"
+#include "rules/transfer/zuordnungs_helfer.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0 {
@@ -138,7 +139,32 @@ boost::any MetaDatenartVZApp::getWertParams(std::string_view schluessel, const P
     if (schluessel == KEY_PflichtmengenPruefung) {
         return beantwortePflichtmengenPruefung(*this, parameter);
     }
+    if (std::optional<boost::any> antwort = beantworteUebernahme(schluessel, parameter)) {
+        return std::move(*antwort);
+    }
     return getWert(schluessel);
+}
+
+std::optional<boost::any> MetaDatenartVZApp::beantworteUebernahme(std::string_view schluessel,
+                                                                  const Parameter& parameter) const {
+    const ZuordnungsHelfer& helfer = getZuordnungsHelfer();
+    if (schluessel == KEY_EinfuelldatenAusVorjahr) {
+        return alsAntwort(helfer.getEinfuelldatenAusVorjahr(*this, parameter));
+    }
+    if (schluessel == KEY_DatenuebernahmeInnerhalbVonVZ) {
+        return alsAntwort(helfer.getDatenuebernahmeInnerhalbVonVZ(*this, parameter));
+    }
+    if (schluessel == KEY_ZuordnungEinfuelldaten) {
+        pruefeQuelldatenart(schluessel);
+        return alsAntwort(helfer.getZuordnungEinfuelldaten(*quellMetadaten_, parameter));
+    }
+    if (schluessel == KEY_ZuordnungBenoetigteZielFelder) {
+        pruefeQuelldatenart(schluessel);
+        std::set<const IIdentifier*> felder;
+        const bool beantwortet = helfer.getZuordnungBenoetigteZielFelder(*quellMetadaten_, parameter, felder);
+        return beantwortet ? boost::any(std::move(felder)) : boost::any();
+    }
+    return std::nullopt;
 }
 
 void MetaDatenartVZApp::pruefeQuelldatenart(std::string_view schluessel) const {

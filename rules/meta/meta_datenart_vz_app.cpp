@@ -3,7 +3,9 @@
 #include "rules/meta/meta_datenart_vz_app.h"
 
 #include <stdexcept>
+#include <utility>
 
+#include "rules/formats/darstellungs_optionen.h"
 #include "rules/formats/validator_feld_data.h"
 #include "rules/ids/pfad.h"
 #include "rules/meta/abfragen.h"
@@ -60,6 +62,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartTabellen& tabellen, const Val
     : beschreibung_(tabellen.beschreibung),
       name_(bildeName(beschreibung_)),
       rondModus_(tabellen.rondModus),
+      interneDarstellung_(std::make_unique<DarstellungsOptionen>(erzeugeDarstellungsOptionen(nullptr))),
       eigenschaften_(&getDatenartSchluessel()),
       angeboteneSchluessel_(bestimmeAngeboteneSchluessel(tabellen)),
       felderNachName_(tabellen.felder.size()),
@@ -136,6 +139,18 @@ void MetaDatenartVZApp::setLokalePflichtInfos(const std::vector<MetaLokalePflich
     eigenschaften_.setWert(KEY_VordruckPflichtmenge, vordruckPflichtmenge);
 }
 
+void MetaDatenartVZApp::setZuordnungsQuelle(IZuordnungsQuelle& quelle, const IMetaDatenartVZApp& zielMeta,
+                                            WertZuordnungen wertZuordnungen) {
+    quellMetadaten_ = &quelle;
+    eigenschaften_.setWert(KEY_ZielDatenart, &zielMeta);
+    wertZuordnungen_ = std::move(wertZuordnungen);
+}
+
+DarstellungsOptionen MetaDatenartVZApp::erzeugeDarstellungsOptionen(const DarstellungsInformation* info) const {
+    return {beschreibung_.dezimaltrenner, info == nullptr ? DarstellungsInformation() : *info,
+            beschreibung_.vz == 0 ? ERSATZJAHR : beschreibung_.vz};
+}
+
 std::vector<MetaLokalePflichtInfo> MetaDatenartVZApp::getLokalePflichtInfos(std::string_view schluessel) const {
     using Liste = std::vector<MetaLokalePflichtInfo>;
     const boost::any liste = eigenschaften_.getWert(schluessel);
@@ -181,8 +196,8 @@ std::string MetaDatenartVZApp::getVordruckName(const IIdentifier& id) const {
 }
 
 std::map<std::string, std::string> MetaDatenartVZApp::getWertZuordnung(const std::string& pfad,
-                                                                       const std::string& wert) const {
-    const auto eintrag = wertZuordnungen_.find(pfad + ';' + wert);
+                                                                       const std::string& zielName) const {
+    const auto eintrag = wertZuordnungen_.find(pfad + ';' + zielName);
     return eintrag == wertZuordnungen_.end() ? std::map<std::string, std::string>() : eintrag->second;
 }
 

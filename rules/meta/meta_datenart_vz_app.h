@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@
 namespace mirdakrules_25_0 {
 
 class IIdentifier;
+class IZuordnungsQuelle;
 class MetaLokalePflichtInfo;
 class ValidatorFeldData;
 
@@ -41,6 +43,9 @@ public:
 
 class MetaDatenartVZApp : public IMetaDatenartVZApp {
 public:
+    /// The value mappings of enumerations, by the source field's path, ";" and the target field's name.
+    using WertZuordnungen = std::map<std::string, std::map<std::string, std::string>>;
+
     /// The field table and the registry must outlive the model. Tables that do not fit together throw
     /// std::runtime_error.
     MetaDatenartVZApp(const DatenartTabellen& tabellen, const ValidatorFeldData& feldData);
@@ -52,6 +57,11 @@ public:
                                const std::vector<MetaLokalePflichtInfo>& additivPflichtmenge,
                                const std::vector<MetaLokalePflichtInfo>& vordruckPflichtfeld,
                                const std::vector<MetaLokalePflichtInfo>& vordruckPflichtmenge);
+
+    /// Completes the model of a source data type, one whose tables have `rondModus`, before its first use. The source
+    /// and the target's model must outlive every query.
+    void setZuordnungsQuelle(IZuordnungsQuelle& quelle, const IMetaDatenartVZApp& zielMeta,
+                             WertZuordnungen wertZuordnungen);
 
     /// The keys that the model offers. `getWert` also accepts the data-transfer keys that are not among them.
     const std::set<std::string>* getSchluessel() const override { return &angeboteneSchluessel_; }
@@ -65,6 +75,10 @@ public:
     const DatenartBeschreibung& getBeschreibung() const { return beschreibung_; }
     IMetaDataValidierung* getMetaDataValidierung() { return validierung_.get(); }
     const IMetaDataValidierung* getMetaDataValidierung() const { return validierung_.get(); }
+
+    /// The options for values in a presentation; null stands for the internal form.
+    DarstellungsOptionen erzeugeDarstellungsOptionen(const DarstellungsInformation* info) const;
+    const DarstellungsOptionen& getInterneDarstellung() const { return *interneDarstellung_; }
 
     /// By internal number.
     std::span<const MetaFeld> getFelder() const { return felder_; }
@@ -82,7 +96,7 @@ public:
 
     /// The name of the field's form; empty for an unknown field.
     std::string getVordruckName(const IIdentifier& id) const;
-    std::map<std::string, std::string> getWertZuordnung(const std::string& pfad, const std::string& wert) const;
+    std::map<std::string, std::string> getWertZuordnung(const std::string& pfad, const std::string& zielName) const;
 
 private:
     template <class Entity>
@@ -93,14 +107,16 @@ private:
     void baueRegel(const RegelBeschreibung& beschreibung);
     MetaContainer& getElternVon(std::string_view pfad);
     void pruefeQuelldatenart(std::string_view schluessel) const;
+    /// Nothing for a key that is no data transfer.
+    std::optional<boost::any> beantworteUebernahme(std::string_view schluessel,
+                                                   const std::vector<boost::any>& parameter) const;
 
     DatenartBeschreibung beschreibung_;
     std::string name_;
     bool rondModus_;
-    /// Tables give no source model and no value mappings.
-    const IMetaDatenartVZApp* quellMetadaten_ = nullptr;
-    /// By field path, ";" and value.
-    std::map<std::string, std::map<std::string, std::string>> wertZuordnungen_;
+    std::unique_ptr<const DarstellungsOptionen> interneDarstellung_;
+    IZuordnungsQuelle* quellMetadaten_ = nullptr;
+    WertZuordnungen wertZuordnungen_;
     MetaEntity eigenschaften_;
     std::set<std::string> angeboteneSchluessel_;
 

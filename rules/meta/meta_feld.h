@@ -53,6 +53,9 @@ public:
 /// Whether the formal check of a field type needs the host's tax-office data.
 bool brauchtFinanzamtsdaten(std::string_view feldtyp);
 
+/// Whether the field's query "Validierung" lets the value pass. `defdaten` may be null.
+bool nimmtWertAn(const IMetaFeld& feld, const std::string& wert, const IDefdatenSteuernummer* defdaten);
+
 class MetaFeld final : public IMetaFeld {
 public:
     /// The few distinct lists of largest indices, which the fields of a model share.
@@ -75,6 +78,11 @@ public:
     /// The formal check of one value: the message of its first error, or an empty text.
     std::string validiere(const std::string& wert, const DarstellungsOptionen* optionen,
                           const IDefdatenSteuernummer* defdaten) const;
+
+    /// A value of this field as the target field would hold it; see TypisierterWert for the last three arguments.
+    /// Throws std::runtime_error when it cannot be converted or the target does not accept the result.
+    std::string transformiere(const std::string& wert, const IMetaFeld& zielFeld, std::string_view konvertierungsart,
+                              const std::string& parameter, bool flag) const;
 
     const MetaDatenartVZApp& getBesitzer() const { return *besitzer_; }
     /// From 0 to the number of fields less one.

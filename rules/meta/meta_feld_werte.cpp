@@ -12,6 +12,8 @@
 #include "rules/meta/abfragen.h"
 #include "rules/meta/meta_datenart_vz_app.h"
 #include "rules/meta/meta_feld.h"
+#include "rules/transfer/konvertierungsart.h"
+#include "rules/transfer/wert_transformation.h"
 #include "rules/values/string_functions.h"
 #include "util/latin9.h"
 
@@ -21,13 +23,6 @@ namespace {
 
 constexpr std::string_view FINANZAMTS_TYPEN[] = {"Steuernummer", "Laenderkuerzel", "Bundesfinanzamtsnummer",
                                                  "Bundessteuernummer"};
-
-/// Without information, the options of the internal form.
-DarstellungsOptionen erzeugeDarstellungsOptionen(const MetaFeld& feld, const DarstellungsInformation* info = nullptr) {
-    const DatenartBeschreibung& datenart = feld.getBesitzer().getBeschreibung();
-    return {datenart.dezimaltrenner, info == nullptr ? DarstellungsInformation() : *info,
-            datenart.vz == 0 ? ERSATZJAHR : datenart.vz};
-}
 
 /// The message of the value's formal error, if it has one that makes it unusable.
 std::optional<std::string> findeFehler(const MetaFeld& feld, const IdentifierImpl& id, const std::string& wert,
@@ -55,7 +50,7 @@ boost::any beantworteValidierung(const MetaFeld& feld, const std::vector<boost::
     if (defdaten == nullptr && brauchtFinanzamtsdaten(feld.getFeldtyp())) {
         return ValidType::UNGEPRUEFT;
     }
-    const DarstellungsOptionen optionen = erzeugeDarstellungsOptionen(feld);
+    const DarstellungsOptionen& optionen = feld.getBesitzer().getInterneDarstellung();
     if (findeFehler(feld, IdentifierImpl(feld.getPfadName(), 1, 1, 1), wert, &optionen, defdaten)) {
         throw std::runtime_error("Der Wert '" + wert + "' ist für das Feld '"_l9 + feld.getPfadName() +
                                  "' nicht gültig."_l9);
@@ -101,10 +96,42 @@ boost::any beantworteLaenge(const MetaFeld& feld, std::string_view schluessel,
         return feld.getWert(schluessel);
     }
     const auto& info = getEinzigenParameter<DarstellungsInformation>(parameter, "DarstellungsInformation");
-    return getLaengeMitDarstellung(format, erzeugeDarstellungsOptionen(feld, &info), schluessel == KEY_MaxLaenge);
+    return getLaengeMitDarstellung(format, feld.getBesitzer().erzeugeDarstellungsOptionen(&info), schluessel == KEY_MaxLaenge);
+}
+
+/// Parameters: the arguments of `transformiere`, with the target as a const IMetaFeld*.
+std::string beantworteTransformation(const MetaFeld& feld, const std::vector<boost::any>& parameter) {
+    using boost::any_cast;
+    try {
+        if (const auto* zielFeld = any_cast<const IMetaFeld*>(parameter.at(1))) {
+            return feld.transformiere(any_cast<const std::string&>(parameter.at(0)), *zielFeld,
+                                      any_cast<const std::string&>(parameter.at(2)),
+                                      any_cast<const std::string&>(parameter.at(3)), any_cast<bool>(parameter.at(4)));
+        }
+    } catch (const std::runtime_error&) {
+        throw;
+    } catch (const std::exception&) {
+        // A parameter is missing or of another type.
+    }
+    throw std::runtime_error(
+        "Der zweite Parameter muss drei Referencen in der Reihenfolge [String, IMetaFeld, KonvertierungsInformation] beinhalten.");
+}
+
+/// It is the source's type that decides whether the target is asked.
+bool pruefeZielwert(const MetaFeld& quellFeld, const std::string& wert, const IMetaFeld& zielFeld) {
+    return brauchtFinanzamtsdaten(quellFeld.getFeldtyp()) || nimmtWertAn(zielFeld, wert, nullptr);
 }
 
 }  // namespace
+
+bool nimmtWertAn(const IMetaFeld& feld, const std::string& wert, const IDefdatenSteuernummer* defdaten) {
+    try {
+        feld.getWertParams(KEY_Validierung, {wert, defdaten});
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
 
 bool brauchtFinanzamtsdaten(std::string_view feldtyp) {
     return std::ranges::find(FINANZAMTS_TYPEN, feldtyp) != std::end(FINANZAMTS_TYPEN);
@@ -117,6 +144,9 @@ boost::any MetaFeld::getWertParams(std::string_view schluessel, const std::vecto
     }
     if (schluessel == KEY_Validierung) {
         return beantworteValidierung(*this, parameter);
+    }
+    if (schluessel == KEY_WertTransformation) {
+        return beantworteTransformation(*this, parameter);
     }
     if (schluessel == KEY_MinLaenge || schluessel == KEY_MaxLaenge) {
         return beantworteLaenge(*this, schluessel, parameter);
@@ -132,8 +162,8 @@ std::string MetaFeld::validiere(const std::string& wert, const DarstellungsOptio
 
 std::string MetaFeld::konvertiere(const std::string& wert, const DarstellungsInformation* info, bool zuDarstellung,
                                   const IDefdatenSteuernummer* defdaten) const {
-    const DarstellungsOptionen optionen = erzeugeDarstellungsOptionen(*this, info);
-    const DarstellungsOptionen intern = erzeugeDarstellungsOptionen(*this);
+    const DarstellungsOptionen optionen = besitzer_->erzeugeDarstellungsOptionen(info);
+    const DarstellungsOptionen& intern = besitzer_->getInterneDarstellung();
     const std::string text = replaceAll(wert, "\r\n", "\n");
 
     // A tax number is converted ahead of the check, so that the conversion's own error is the one the caller sees.
@@ -147,6 +177,26 @@ std::string MetaFeld::konvertiere(const std::string& wert, const DarstellungsInf
                                        "' ist mit der gegebenen Darstellungsinformation formal ungueltig: " + fehler);
     }
     return ergebnis.empty() ? format_->konvertiere(text, &optionen, zuDarstellung, defdaten) : ergebnis;
+}
+
+std::string MetaFeld::transformiere(const std::string& wert, const IMetaFeld& zielFeld,
+                                    std::string_view konvertierungsart, const std::string& parameter, bool flag) const {
+    const WertTransformation& transformation = getWertTransformation(getFeldtyp());
+    const TypisierterWert anweisung(parseKonvertierungsart(konvertierungsart), parameter, flag);
+    const auto zielPfad = [&] { return boost::any_cast<std::string>(zielFeld.getWert(KEY_PfadName)); };
+
+    std::string ergebnis;
+    try {
+        ergebnis = transformation.konvertiere(wert, anweisung, *this, zielFeld);
+    } catch (const std::exception&) {
+        throw std::runtime_error("Der Wert '" + wert + "' kann nicht vom Quellfeld '" + getPfadName() +
+                                 "' ins Zielfeld '" + zielPfad() + "' transformiert werden.");
+    }
+    if (ergebnis.empty() || !pruefeZielwert(*this, ergebnis, zielFeld)) {
+        throw std::runtime_error("Der Wert '" + ergebnis + "' ist für das Zielfeld '"_l9 + zielPfad() +
+                                 "' nicht gültig."_l9);
+    }
+    return ergebnis;
 }
 
 }  // namespace mirdakrules_25_0

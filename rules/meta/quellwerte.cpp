@@ -7,6 +7,14 @@
 
 namespace mirdakrules_25_0 {
 
+const MetaFeld& getMetaFeld(const std::string& name, const IMetaDatenartVZApp& meta) {
+    const MetaFeld* feld = meta.findeFeld(name);
+    if (feld == nullptr) {
+        throw std::runtime_error("Feld " + name + " unbekannt.");
+    }
+    return *feld;
+}
+
 void pruefeIndexAnzahl(const IIdentifier& feld, bool feldnamenEindeutig) {
     const std::size_t erwartet = feldnamenEindeutig ? 2 : countChar(feld.getName(), '/');
     if (feld.getIndizes().size() != erwartet) {
@@ -16,12 +24,9 @@ void pruefeIndexAnzahl(const IIdentifier& feld, bool feldnamenEindeutig) {
 }
 
 void pruefeQuellwert(const IIdentifier& feld, const IMetaDatenartVZApp* meta, const std::string& wert) {
-    const MetaFeld* metaFeld = meta->findeFeld(feld.getName());
-    if (metaFeld == nullptr) {
-        throw std::runtime_error("Feld " + feld.getName() + " unbekannt.");
-    }
+    const MetaFeld& metaFeld = getMetaFeld(feld.getName(), *meta);
     pruefeIndexAnzahl(feld, boost::any_cast<bool>(meta->getWert(KEY_Feldnamen_Eindeutig)));
-    metaFeld->getWertParams(KEY_Validierung, {wert});
+    metaFeld.getWertParams(KEY_Validierung, {wert});
 }
 
 void pruefeQuellwerte(const std::map<IdentifierImpl, std::string>& werte, const IMetaDatenartVZApp* meta) {

@@ -11,6 +11,9 @@
 
 namespace mirdakrules_25_0 {
 
+/// By name or path; the field must be known.
+const MetaFeld& getMetaFeld(const std::string& name, const IMetaDatenartVZApp& meta);
+
 /// Two indices where field names are unique, otherwise one for each element of the path.
 void pruefeIndexAnzahl(const IIdentifier& feld, bool feldnamenEindeutig);
 

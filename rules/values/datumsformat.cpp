@@ -231,8 +231,7 @@ bool istGueltigerTag(std::uint16_t tag, std::uint16_t monat, std::uint16_t jahr)
     if (monat < 1 || monat > MONATSLAENGEN.size()) {
         return false;
     }
-    const bool schaltjahr = jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0);
-    return tag >= 1 && tag <= MONATSLAENGEN[monat - 1] + (monat == 2 && schaltjahr ? 1 : 0);
+    return tag >= 1 && tag <= MONATSLAENGEN[monat - 1] + (monat == 2 && istSchaltjahr(jahr) ? 1 : 0);
 }
 
 }  // namespace mirdakrules_25_0

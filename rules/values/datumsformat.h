@@ -67,6 +67,10 @@ void leseTagMonatJahr(const DatumPartsList& teile, std::uint16_t& tag, std::uint
 
 bool istGueltigesDatum(const DatumPartsList& teile);
 
+constexpr bool istSchaltjahr(long jahr) {
+    return jahr % 400 == 0 || (jahr % 4 == 0 && jahr % 100 != 0);
+}
+
 /// False without a month. A missing year is no leap year.
 bool istGueltigerTag(std::uint16_t tag, std::uint16_t monat, std::uint16_t jahr);
 

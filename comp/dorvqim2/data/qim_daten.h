@@ -6,6 +6,7 @@
 //     for (const FeldAnzahl& feld : daten.getWerte().getNamen()) { meta.findeFeld(feld.name); }
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +56,9 @@ public:
     /// The prefix and the indexed path.
     std::string getFeldname(const mirdakrules_25_0::IIdentifier& id) override;
     std::unique_ptr<mirdakrules_25_0::IDatenIterator> getIterator() override;
+    const QIMIdentifier& getBleibendenIdentifier(const mirdakrules_25_0::IIdentifier& id) override {
+        return *bleibendeIdentifier_.emplace(id).first;
+    }
     void setWert(const mirdakrules_25_0::IIdentifier& id, std::string wert) override { werte_.set(id, wert); }
 
     /// `getWert` for a constant block.
@@ -106,6 +110,8 @@ private:
     std::string feldnamePraefix_;
     Header header_;
     FeldWerte werte_;
+    /// Only those that were asked for: the values are stored without identifier objects.
+    std::set<QIMIdentifier> bleibendeIdentifier_;
 };
 
 /// Whether some value lies on the form of this name.
