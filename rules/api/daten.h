@@ -37,8 +37,8 @@ public:
     virtual std::string getFeldname(const IIdentifier& id) = 0;
     virtual std::unique_ptr<IDatenIterator> getIterator() = 0;
 
-    /// For the identifier on which an iterator stands, an equal one that keeps its address as long as the data live, and
-    /// is the same object at every call. Data whose iterators reuse one object must override this.
+    /// For the identifier on which an iterator stands, an equal one that keeps its address as long as the data live,
+    /// and is the same object at every call. Data whose iterators reuse one object must override this.
     virtual const IIdentifier& getBleibendenIdentifier(const IIdentifier& id) { return id; }
 
     /// Data that are filled by other means leave this as it is.

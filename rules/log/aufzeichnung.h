@@ -20,7 +20,9 @@ public:
     std::string getWert(const IIdentifier& id) override { return daten_->getWert(id); }
     std::string getFeldname(const IIdentifier& id) override;
     std::unique_ptr<IDatenIterator> getIterator() override { return daten_->getIterator(); }
-    const IIdentifier& getBleibendenIdentifier(const IIdentifier& id) override { return daten_->getBleibendenIdentifier(id); }
+    const IIdentifier& getBleibendenIdentifier(const IIdentifier& id) override {
+        return daten_->getBleibendenIdentifier(id);
+    }
 
     /// For each field name handed out, the `formatiereIdentifier` text of the first identifier that got it.
     const std::map<std::string, std::string>& getWerte() const { return werte_; }

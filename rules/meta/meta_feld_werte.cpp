@@ -96,7 +96,8 @@ boost::any beantworteLaenge(const MetaFeld& feld, std::string_view schluessel,
         return feld.getWert(schluessel);
     }
     const auto& info = getEinzigenParameter<DarstellungsInformation>(parameter, "DarstellungsInformation");
-    return getLaengeMitDarstellung(format, feld.getBesitzer().erzeugeDarstellungsOptionen(&info), schluessel == KEY_MaxLaenge);
+    return getLaengeMitDarstellung(format, feld.getBesitzer().erzeugeDarstellungsOptionen(&info),
+                                   schluessel == KEY_MaxLaenge);
 }
 
 /// Parameters: the arguments of `transformiere`, with the target as a const IMetaFeld*.

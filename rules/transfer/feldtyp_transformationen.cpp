@@ -44,7 +44,8 @@ std::string WertTransformationEnumeration::transformiere(const std::string& wert
 }
 
 std::string WertTransformationVordefiniert::transformiere(const std::string& wert, const TypisierterWert& /*anweisung*/,
-                                                          const IMetaFeld& /*quelle*/, const IMetaFeld& /*ziel*/) const {
+                                                          const IMetaFeld& /*quelle*/,
+                                                          const IMetaFeld& /*ziel*/) const {
     return wert;
 }
 

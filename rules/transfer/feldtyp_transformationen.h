@@ -21,7 +21,9 @@ public:
 /// NONE never rounds. Arithmetic on a number that is too large throws std::runtime_error.
 class WertTransformationZahl final : public WertTransformation {
 public:
-    WertTransformationZahl() : WertTransformation({RUNDEN, AUFRUNDEN, ABRUNDEN, VORZEICHEN_WECHSEL, AUFRUNDEN_UND_VORZEICHEN_WECHSEL, ABRUNDEN_UND_VORZEICHEN_WECHSEL, RUNDEN_UND_VORZEICHEN_WECHSEL, NONE}) {}
+    WertTransformationZahl()
+        : WertTransformation({RUNDEN, AUFRUNDEN, ABRUNDEN, VORZEICHEN_WECHSEL, AUFRUNDEN_UND_VORZEICHEN_WECHSEL,
+                              ABRUNDEN_UND_VORZEICHEN_WECHSEL, RUNDEN_UND_VORZEICHEN_WECHSEL, NONE}) {}
     std::string transformiere(const std::string& wert, const TypisierterWert& anweisung, const IMetaFeld& quelle,
                               const IMetaFeld& ziel) const override;
 };

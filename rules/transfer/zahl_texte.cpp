@@ -43,7 +43,8 @@ std::string kuerzeNachkommastellen(std::string text, int nachkommastellen) {
     if (!vorhandene) {
         return text;
     }
-    for (std::size_t stellen = *vorhandene; std::cmp_greater(stellen, nachkommastellen) && text.ends_with('0'); --stellen) {
+    for (std::size_t stellen = *vorhandene; std::cmp_greater(stellen, nachkommastellen) && text.ends_with('0');
+         --stellen) {
         text.pop_back();
     }
     if (text.ends_with('.') || text.ends_with(',')) {

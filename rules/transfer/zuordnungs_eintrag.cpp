@@ -120,7 +120,8 @@ void ZuordnungsEintrag::bereiteVor(const WerteJeIdentifier& quellwerte) {
     for (std::size_t i = 0; i < zielListen_->size(); ++i) {
         const QuellGruppe& gruppe = definition_->getQuellGruppen()[i];
         if (!(*zielListen_)[i].ziele.empty()) {
-            sammleNummern(gruppe, quellwerte, gruppe.wiederholungsart == wiederholungsart::ERSTE ? ersatzweise : belegte);
+            sammleNummern(gruppe, quellwerte,
+                          gruppe.wiederholungsart == wiederholungsart::ERSTE ? ersatzweise : belegte);
         }
     }
     if (belegte.empty() && !ersatzweise.empty()) {
@@ -142,7 +143,8 @@ void ZuordnungsEintrag::expandiere(std::size_t gruppenIndex, const WerteJeIdenti
     }
 
     const IdentifierListe keineFelder;
-    for (Vorhaben& vorhaben : verteile(gruppe, gruppenNummern_, kleinsteNummer, definition_->hatWertFuerAlleGruppen())) {
+    for (Vorhaben& vorhaben :
+         verteile(gruppe, gruppenNummern_, kleinsteNummer, definition_->hatWertFuerAlleGruppen())) {
         std::vector<Zielwert> zieleinheit =
             bildeZieleinheit(vorhaben.mitWert ? vorhaben.quelleinheit : keineFelder, liste, quellwerte, kombination);
         ergebnisse.fuegeEin(std::make_unique<MetaZuordnung>(std::move(vorhaben.quelleinheit), std::move(zieleinheit),
@@ -159,7 +161,8 @@ std::vector<Zielwert> ZuordnungsEintrag::bildeZieleinheit(const IdentifierListe&
     const bool nurKuerzen = kombination == Kombination::VERKETTUNG;
     std::vector<Zielwert> zieleinheit;
     for (const ZuordnungsZiel& ziel : liste.ziele) {
-        std::string zielwert = ziel.konvertiereWert(quelleinheit, *quellMeta_, definition_->getZielMeta(), wert, nurKuerzen);
+        std::string zielwert =
+            ziel.konvertiereWert(quelleinheit, *quellMeta_, definition_->getZielMeta(), wert, nurKuerzen);
         zieleinheit.push_back({ersetzePlatzhalter(ziel.getZielFelder(), naechsteFreieNummer_), std::move(zielwert)});
     }
     return zieleinheit;

@@ -35,7 +35,8 @@ public:
                                                               const Parameter& parameter) const;
 
     /// The same for the data of the year before. No date is moved.
-    std::vector<Zuordnungen> getEinfuelldatenAusVorjahr(const IMetaDatenartVZApp& meta, const Parameter& parameter) const;
+    std::vector<Zuordnungen> getEinfuelldatenAusVorjahr(const IMetaDatenartVZApp& meta,
+                                                        const Parameter& parameter) const;
 };
 
 const ZuordnungsHelfer& getZuordnungsHelfer();

@@ -69,7 +69,8 @@ constexpr const char* QUELLFELDER_FEHLEN =
 constexpr const char* PARAMETER_FEHLT = "Die zum Schlüssel übergebenen Parameter dürfen nicht null sein."_l9;
 constexpr const char* KEINE_WERTE =
     "Die zusätzlich zum Schlüssel übergebenen Parameter müssen vom Typ std::map<PIIdentifier, std::string> sein."_l9;
-constexpr const char* KEINE_DATEN = "Der erste zusätzlich zum Schlüssel übergebene Parameter muss vom Typ IDaten* sein."_l9;
+constexpr const char* KEINE_DATEN =
+    "Der erste zusätzlich zum Schlüssel übergebene Parameter muss vom Typ IDaten* sein."_l9;
 
 constexpr Stelle EINFUELLDATEN[] = {
     {pruefeWerte, QUELLFELDER_FEHLEN, KEINE_WERTE},

@@ -32,9 +32,9 @@ std::string ZuordnungsZiel::konvertiereWert(const IdentifierListe& quellFelder, 
     }
     const IMetaFeld& quelle = getErstesFeld(quellFelder, quellMeta);
     try {
-        return boost::any_cast<std::string>(
-            quelle.getWertParams(KEY_WertTransformation, {wert, &ziel, konvertierungsartToString(konvertierung_.getTyp()),
-                                                          konvertierung_.getWert(), negativeWerteAufNull_}));
+        return boost::any_cast<std::string>(quelle.getWertParams(
+            KEY_WertTransformation, {wert, &ziel, konvertierungsartToString(konvertierung_.getTyp()),
+                                     konvertierung_.getWert(), negativeWerteAufNull_}));
     } catch (const std::runtime_error&) {
         if (leerBeiFehler_) {
             return "";

@@ -5,6 +5,8 @@
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
+#include "generated/meta/meta.h"
+#include "rules/api/defdaten_steuernummer.h"
 #include "tests/support/host_log.h"
 
 namespace dorv::qim2 {
@@ -27,6 +29,23 @@ TEST(QIMDaten, TellsAnEmptyValueFromAnAbsentOne) {
     EXPECT_TRUE(enthaeltVordruck(daten, "A"));
     EXPECT_FALSE(enthaeltVordruck(daten, "X"));
     EXPECT_THROW(daten.getWert(mirdakrules_25_0::IdentifierImpl()), std::invalid_argument);
+}
+
+TEST(QIMDaten, OwnsTheIdentifiersOfTheValuesThatATakeOverRefuses) {
+    QIMDaten daten("");
+    daten.setWert(QIMIdentifier("/A/X"), "x");
+    daten.setWert(QIMIdentifier("/A/Y"), "y");
+    std::map<const mirdakrules_25_0::IIdentifier*, std::string> abgelehnte;
+    const std::vector<boost::any> parameter{static_cast<mirdakrules_25_0::IDaten*>(&daten),
+                                            static_cast<const mirdakrules_25_0::IDefdatenSteuernummer*>(nullptr),
+                                            &abgelehnte};
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        dorv_77_2015::getMetaInstanz()->getWertParams("DatenuebernahmeInnerhalbVonVZ", parameter);
+        ASSERT_EQ(abgelehnte.size(), 2);
+    }
+    for (const auto& [id, wert] : abgelehnte) {
+        EXPECT_EQ(daten.getWert(*id), wert);
+    }
 }
 
 TEST(QIMDaten, ServesTheHostsIterator) {
