@@ -130,6 +130,18 @@ TEST(TalvHost, WritesAfterFindingsButNotAfterAHardFailure) {
     EXPECT_THAT(failed.err, EndsWith("result: 610001044 (the declaration is for another year)\n"));
 }
 
+TEST(TalvHost, PrintsInUtf8AlsoAfterFindings) {
+    const Outcome clean = talvHost("print --dialect form partnership.xml");
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_THAT(clean.out, HasSubstr("Zeile 4 | Beteiligter 2 | Name des Beteiligten | Björn Weiß"));
+    EXPECT_EQ(clean.err, SUCCESS);
+
+    const Outcome faulty = talvHost("print --preview mistakes.xml");
+    EXPECT_EQ(faulty.status, 1);
+    EXPECT_THAT(faulty.out, AllOf(HasSubstr("*** Entwurf ***"), HasSubstr("Blumenladen"), Not(HasSubstr("600013"))));
+    EXPECT_THAT(faulty.err, AllOf(HasSubstr("error 600013"), EndsWith(ERRORS)));
+}
+
 TEST(TalvHost, ShowsInfoSchemasAndHelp) {
     const std::pair<const char*, const char*> cases[] = {
         {"info", "product version: 23, 3, 8, 0\n"},
@@ -159,6 +171,8 @@ TEST(TalvHost, FailsWithAMessageAndNoOutput) {
         {"check .", "cannot read .: Is a directory"},
         {"check partnership.xml", "result: 610301006"},
         {"write sole_trader.xml >/dev/full", "cannot write"},
+        {"print sole_trader.xml --set test.druckvorlage=sole_trader.xml",
+         "print template: the root element is not <dorvprint>\nresult: 610501001"},
         {"lists", "result: 610001008"},
         {"lists 6000602", "result: 610001008"},
         {"schema other.xsd", "no schema other.xsd"},
