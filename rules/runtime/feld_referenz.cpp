@@ -11,8 +11,8 @@ FeldReferenz::FeldReferenz(std::string_view text, const IMetaDataValidierung& me
     feld_ = meta.findeFeld(name_);
 }
 
-FeldReferenz::FeldReferenz(const MetaFeld& feld, Indizes von, Indizes bis)
-    : feld_(&feld), von_(std::move(von)), bis_(std::move(bis)), istEinzelfeld_(von_ == bis_) {}
+FeldReferenz::FeldReferenz(const MetaFeld& feld, const Indizes& von, const Indizes& bis)
+    : feld_(&feld), von_(von), bis_(bis), istEinzelfeld_(von_ == bis_) {}
 
 FeldReferenz::FeldReferenz(std::string name, const IndexBereich& bereich)
     : name_(std::move(name)),

@@ -30,7 +30,7 @@ public:
     FeldReferenz(const Text& text) : FeldReferenz(parse(text)) {}
     FeldReferenz(std::string_view text, const IMetaDataValidierung& meta);
     /// From the corners of the box: `{feld, {AKTUELLE_POSITION, 1, 1}, {AKTUELLE_POSITION, 1, 99}}`.
-    FeldReferenz(const MetaFeld& feld, Indizes von, Indizes bis);
+    FeldReferenz(const MetaFeld& feld, const Indizes& von, const Indizes& bis);
 
     const std::string& getName() const { return feld_ ? feld_->getUniqueName() : name_; }
     /// Null if the data type has no such field; the reference then reads as absent.
