@@ -16,8 +16,9 @@ using testing::ThrowsMessage;
 TEST(Transcoding, AgreesWithXercesOnEveryByte) {
     std::string bytes(255, '\0');
     std::iota(bytes.begin(), bytes.end(), '\1');
-    const xercesc::TranscodeFromStr expected(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(),
-                                             getSharedTranscoder());
+    // Ahead of the call below, whose default argument needs Xerces initialised.
+    xercesc::XMLTranscoder* transcoder = getSharedTranscoder();
+    const xercesc::TranscodeFromStr expected(reinterpret_cast<const XMLByte*>(bytes.data()), bytes.size(), transcoder);
 
     EXPECT_TRUE(XmlChString(bytes).get() == std::u16string_view(expected.str()));
     EXPECT_EQ(TranscodedString(expected.str(), false).str(), bytes);
