@@ -1,8 +1,8 @@
 #include "rules/meta/meta_datenart_vz_app.h"
 #include "rules/meta/meta_funktionen.h"
 #include "rules/meta/quellwerte.h"
-#include "tests/rules/meta/wirft.h"
 #include "tests/support/test_datenart.h"
+#include "tests/support/wirft.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {

@@ -3,8 +3,8 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
 #include "rules/formats/darstellungs_optionen.h"
-#include "tests/rules/meta/wirft.h"
 #include "tests/support/test_datenart.h"
+#include "tests/support/wirft.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {

@@ -1,8 +1,8 @@
 #include "rules/meta/meta_regel.h"
 
 #include "tests/rules/meta/mengen.h"
-#include "tests/rules/meta/wirft.h"
 #include "tests/support/test_datenart.h"
+#include "tests/support/wirft.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {

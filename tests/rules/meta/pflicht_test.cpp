@@ -4,8 +4,8 @@
 
 #include "rules/meta/meta_lokale_pflicht_info.h"
 #include "tests/rules/meta/mengen.h"
-#include "tests/rules/meta/wirft.h"
 #include "tests/support/test_datenart.h"
+#include "tests/support/wirft.h"
 
 namespace mirdakrules_25_0::test {
 namespace {

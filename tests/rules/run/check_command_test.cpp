@@ -1,4 +1,4 @@
-#include "tests/rules/run/run_harness.h"
+#include "tests/support/run_harness.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {

@@ -1,5 +1,5 @@
 #include "rules/run/feld_werte_iterator_wrapper.h"
-#include "tests/rules/run/run_harness.h"
+#include "tests/support/run_harness.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {

@@ -6,9 +6,9 @@
 #include "rules/api/daten_impl.h"
 #include "rules/transfer/rond_ergebnis_impl.h"
 #include "rules/transfer/rond_logger_impl.h"
-#include "tests/rules/run/run_harness.h"
 #include "tests/rules/transfer/test_quelle.h"
 #include "tests/support/fixed_validator.h"
+#include "tests/support/run_harness.h"
 
 namespace mirdakrules_25_0::test {
 namespace {

@@ -1,8 +1,8 @@
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 #include <gmock/gmock.h>
 
-#include "tests/rules/meta/wirft.h"
 #include "tests/rules/transfer/test_quelle.h"
+#include "tests/support/wirft.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {

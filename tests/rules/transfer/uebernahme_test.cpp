@@ -3,11 +3,11 @@
 #include "generated/meta/meta.h"
 #include "rules/api/daten_impl.h"
 #include "rules/transfer/zuordnungs_helfer.h"
-#include "tests/rules/meta/wirft.h"
 #include "tests/rules/transfer/test_quelle.h"
 #include "tests/support/complete_declaration.h"
 #include "tests/support/recording_sink.h"
 #include "tests/support/tax_offices.h"
+#include "tests/support/wirft.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {

@@ -5,8 +5,8 @@
 #include "generated/meta/meta.h"
 #include "rules/transfer/konvertierungsart.h"
 #include "rules/transfer/zahl_texte.h"
-#include "tests/rules/meta/wirft.h"
 #include "tests/rules/transfer/test_quelle.h"
+#include "tests/support/wirft.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {
