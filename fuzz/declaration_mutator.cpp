@@ -1,0 +1,157 @@
+#include "fuzz/declaration_mutator.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fuzz/require.h"
+#include "generated/meta/meta.h"
+#include "rules/formats/darstellungs_optionen.h"
+#include "rules/formats/format_definition.h"
+#include "tests/support/tax_offices.h"
+
+namespace dorv::fuzz {
+namespace {
+
+using mirdakrules_25_0::MetaFeld;
+using Span = XmlMutator::Span;
+using standin::Flags;
+
+constexpr std::string_view OTHER_DIALECT = "--other-dialect";
+
+/// Each turns a default into its opposite.
+constexpr std::pair<std::string_view, bool Flags::*> OPTIONS[] = {
+    {"--authenticated", &Flags::authentifiziert},
+    {"--test-case", &Flags::testfall},
+    {"--first-page", &Flags::ersteSeiteDruck},
+    {"--hints", &Flags::hinweise},
+    {"--no-errors", &Flags::fehler},
+    {"--preview", &Flags::vorschau},
+};
+
+// clang-format off
+/// Every format of the data type accepts some of these.
+constexpr const char* VALUES[] = {
+    "0,00", "0,01", "-0,01", "1,00", "-1,00", "410,00", "2050,00", "200000,00", "-200000,00", "999999999,99",
+    "999999999999,99", "-999999999999,99", "0", "1", "2", "3", "12", "27", "99", "100", "-1", "999999999999", "X", "O",
+    "S", "77", "01", "2015", "12345", "120000", "20160301", "01.01", "29.02", "31.12", "01.01.", "31.12.", "01.01.2015",
+    "31.12.2016", "01.01-31.12", "01.01.-31.12.", "01.07.2015-30.06.2016", "9901", "9802", "9901012345671",
+    "9802012345674", "47136925840", "04713692541", "Erika Muster", "$Feld$"};
+constexpr const char* ODD_POSITIONS[] = {
+    "", "0", "2", "99", "100", "500", "99999", "100000", "-1", "-2", "2147483647", "-2147483648", "4294967297", "x"};
+// clang-format on
+
+bool contains(std::string_view xml, std::string_view part) {
+    return xml.find(part) != std::string_view::npos;
+}
+
+bool hasForms(std::string_view xml) {
+    return contains(xml, "<Vordruck");
+}
+
+const std::vector<const char*>& fittingValues(const MetaFeld& field) {
+    static std::map<const void*, std::vector<const char*>> byFormat;
+    std::vector<const char*>& values = byFormat[field.getFormatDefinition()];
+    if (values.empty()) {
+        const mirdakrules_25_0::DarstellungsOptionen plain(',', {}, 2015);
+        const mirdakrules_25_0::test::TaxOffices offices;
+        std::ranges::copy_if(VALUES, std::back_inserter(values),
+                             [&](const char* value) { return field.validiere(value, &plain, &offices).empty(); });
+        require(!values.empty(), "the mutator has a value for every field", field.getUniqueName());
+    }
+    return values;
+}
+
+/// A row, a form number or a participant: mostly a low one, so that values meet.
+std::string position(XmlMutator& mutator, int highest) {
+    if (mutator.oneIn(50)) {
+        return mutator.oneOf(ODD_POSITIONS);
+    }
+    return std::to_string(mutator.oneIn(10) ? highest : 1 + mutator.below(std::min(highest, 3)));
+}
+
+std::string fieldXml(XmlMutator& mutator, const MetaFeld& field, const std::string& participant) {
+    const std::string start = "<Feld nr=\"" + field.getUniqueName() + "\" index=\"" +
+                              position(mutator, field.getMaxZeile()) + "\" wert=\"" +
+                              mutator.oneOf(fittingValues(field)) + "\"";
+    const std::string formNumber = " lfdNr=\"" + position(mutator, field.getMaxIndizes().front()) + "\"";
+    if (hasForms(mutator.text())) {
+        const std::string end = field.hatUSB() ? "><Kz usb=\"" + participant + "\"/></Feld>" : "/>";
+        return "<Vordruck" + formNumber + ">" + start + end + "</Vordruck>\n";
+    }
+    const std::string xml = start + formNumber + (mutator.oneIn(20) ? " alias=\"A\"/>" : "/>");
+    return (field.hatUSB() ? "<Usb nr=\"" + participant + "\">" + xml + "</Usb>" : xml) + "\n";
+}
+
+/// Neighbours, because those are what the rules compare.
+void addFields(XmlMutator& mutator) {
+    const std::size_t end = mutator.text().find("</Jahressteuererklaerung");
+    if (end == std::string_view::npos) {
+        return;
+    }
+    const auto fields = dorv_77_2015::getMetaInstanz()->getFelder();
+    const std::string participant = position(mutator, 99999);
+    for (std::size_t i = mutator.below(fields.size()); i < fields.size(); i += 1 + mutator.below(3)) {
+        // A second value in one place would end the read.
+        if (mutator.oneIn(5) || !contains(mutator.text(), '"' + fields[i].getUniqueName() + '"')) {
+            mutator.replace({end}, fieldXml(mutator, fields[i], participant));
+        }
+        if (mutator.oneIn(4)) {
+            break;
+        }
+    }
+}
+
+void changeFieldValue(XmlMutator& mutator) {
+    const std::vector<Span> numbers = mutator.between("<Feld nr=\"", '"');
+    if (numbers.empty()) {
+        return;
+    }
+    const Span number = mutator.oneOf(numbers);
+    const MetaFeld* field = dorv_77_2015::getMetaInstanz()->findeFeld(mutator.text(number));
+    const std::vector<Span> values = mutator.between("wert=\"", '"');
+    const auto value = std::ranges::upper_bound(values, number.begin, {}, &Span::begin);
+    if (field != nullptr && value != values.end()) {
+        mutator.replace(*value, mutator.oneIn(3) ? mutator.mutatedValue(mutator.text(*value))
+                                                 : mutator.oneOf(fittingValues(*field)));
+    }
+}
+
+void toggleOption(XmlMutator& mutator) {
+    const std::string option(mutator.oneIn(20) ? OTHER_DIALECT : mutator.oneOf(OPTIONS).first);
+    const std::string instruction = "<?host " + option + "?>";
+    if (const std::size_t at = mutator.text().find(instruction); at != std::string_view::npos) {
+        mutator.replace({at, instruction.size()}, "");
+    } else {
+        mutator.replace({mutator.text().size()}, instruction);
+    }
+}
+
+void changeAnything(XmlMutator& mutator) {
+    mutator.changeAnything();
+}
+
+}  // namespace
+
+void mutateDeclaration(XmlMutator& mutator) {
+    constexpr void (*CHANGES[])(XmlMutator&) = {addFields,        addFields,      addFields,      changeFieldValue,
+                                                changeFieldValue, changeAnything, changeAnything, changeAnything,
+                                                changeAnything,   toggleOption};
+    mutator.oneOf(CHANGES)(mutator);
+}
+
+Flags flagsOf(std::string_view xml) {
+    Flags flags;
+    for (const auto& [option, flag] : OPTIONS) {
+        flags.*flag ^= contains(xml, option);
+    }
+    return flags;
+}
+
+bool isReadAsForms(std::string_view xml) {
+    return hasForms(xml) != contains(xml, OTHER_DIALECT);
+}
+
+}  // namespace dorv::fuzz

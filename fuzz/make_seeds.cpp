@@ -1,0 +1,106 @@
+// Writes the seeds of each target into FOLDER/<target>. They are made from the examples, and so never go stale.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "fuzz/rig.h"
+#include "tests/support/declaration_xml.h"
+#include "tests/support/examples.h"
+
+namespace dorv::fuzz {
+namespace {
+
+using test::edited;
+using test::example;
+using Seeds = std::vector<std::string>;
+
+Seeds declarations() {
+    using namespace dorv_77_2015::test;
+    const std::string trader = example("sole_trader");
+    const std::string mistakes = example("mistakes");
+    return {
+        trader,
+        mistakes,
+        example("partnership"),
+        flatXml(completeDeclaration(1, 1)),
+        formXml(completeDeclaration(1, 1)),
+        trader + "<?host --first-page?>",
+        trader.substr(0, trader.find("</Mirdak>")),
+        edited(mistakes, "version=\"1.0\"", "version=\"1.1\""),
+        edited(mistakes, "<Mirdak ", "<!DOCTYPE Mirdak SYSTEM \"file:///none\" [<!ENTITY e SYSTEM \"e\">]><Mirdak "),
+        edited(mistakes, "<Mirdak ",
+               "<Mirdak xmlns:s=\"http://www.w3.org/2001/XMLSchema-instance\" s:schemaLocation=\"n http://none/\" "),
+        edited(trader, "\"nein\"/>",
+               "\"ja\"><ArtRueckuebermittlung>INTERNET</ArtRueckuebermittlung><SchluesselRueckuebermittlung>k"
+               "</SchluesselRueckuebermittlung><AdresseRueckuebermittlung>a@example.org</AdresseRueckuebermittlung>"
+               "</Rueckuebermittlung><ID>47136925840</ID>"),
+    };
+}
+
+std::string resultOf(const std::string& declaration) {
+    standin::ProcessingData data(declaration);
+    std::string resultXml;
+    Rig::get().service().readKds(data, nullptr);
+    Rig::get().process(data, resultXml);
+    return resultXml;
+}
+
+Seeds results() {
+    const std::string errors = resultOf(example("mistakes"));
+    return {
+        errors,
+        resultOf(example("sole_trader")),
+        edited(errors, "version=\"1.0\"", "version=\"1.1\""),
+        R"(<DorvBearbeiteVorgang><Hinweis a="b"><Text>&lt;<![CDATA[&]]><!--c--></Text></Hinweis></DorvBearbeiteVorgang>)",
+    };
+}
+
+// clang-format off
+constexpr const char* VALUES[] = {
+    "-1234,56", "1234.56", "X", "ja", "eins", "AB 12", "29.02.2016", "00.00.2015", "12.2015", "20151231", "31.12.15",
+    "01.07.2015-30.06.2016", "01.01~31.12", "2015/2016", "9901", "9901012345671", "901/123/45671@99",
+    "9802012345674",
+    "47136925840", "12345678903", "EU276123454", "a.b@example.org", "MUSTDEFFXXX", "DE89370400440532013000", "119627599",
+    "ATU25072667", "BE0822508827", "BG442706704", "CY10259033P", "CZ6512160567", "DE119627599", "DK99037113",
+    "EE101938864", "EL218154083", "ESB56740806", "FI29397339", "FR73423214189", "GB137139177", "HR33392005961",
+    "HU12892312", "IE5112505DH", "IT46223600985", "LT963330618", "LU03105684", "LV11843188686", "MT10669305",
+    "NL037609968B56", "PL5585016811", "PT060966424", "RO78620", "SE535343359183", "SI64202097", "SK2840462922"};
+// clang-format on
+
+/// Each in the internal form, and under a presentation that sets everything.
+Seeds values() {
+    Seeds seeds;
+    for (const std::string value : VALUES) {
+        seeds.push_back('\0' + value);
+        seeds.push_back('\x23' + value);
+    }
+    return seeds;
+}
+
+void write(const std::filesystem::path& folder, const Seeds& seeds) {
+    std::filesystem::create_directories(folder);
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        std::ofstream file;
+        file.exceptions(std::ios::failbit | std::ios::badbit);
+        file.open(folder / std::to_string(i), std::ios::binary);
+        file << seeds[i] << std::flush;
+    }
+}
+
+}  // namespace
+}  // namespace dorv::fuzz
+
+int main(int argc, char** argv) {
+    using namespace dorv::fuzz;
+    if (argc != 2) {
+        std::cerr << "usage: make-seeds FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    write(folder / "declaration", declarations());
+    write(folder / "result", results());
+    write(folder / "value", values());
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The one data-processing service that takes all inputs of a fuzzer run, and the host's objects around it.
+//
+//     standin::ProcessingData data(xml);
+//     if (Rig::get().service().readKds(data, nullptr) == code::OK) { Rig::get().process(data, resultXml); }
+
+#include <string>
+
+#include "generated/validator.h"
+#include "host/plugin2/result_codes.h"
+#include "host/plugin2/standin/environment.h"
+#include "host/plugin2/standin/factories.h"
+#include "host/plugin2/standin/messages.h"
+#include "host/plugin2/standin/request.h"
+#include "plugin/talv_data_processing_service.h"
+
+namespace dorv::fuzz {
+
+using namespace plugin2::iface;
+
+/// How many errors, and how many hints, a result document lists.
+inline constexpr std::size_t LISTED_FINDINGS = 100;
+
+/// Has every line built, and keeps none.
+struct Log : IPluginLogger {
+    void log(const std::string& /*text*/, int level) override { hasWarned = hasWarned || level >= LEVEL_WARNING; }
+    bool isEnabled(int /*level*/) const override { return isOn; }
+
+    bool isOn = true;
+    bool hasWarned = false;
+};
+
+class Rig {
+public:
+    static Rig& get();
+
+    IMirdakDataProcessingService& service() { return service_; }
+    Log& log() { return log_; }
+
+    /// Requires of the answer what holds for any declaration and any earlier result.
+    int process(standin::ProcessingData& data, std::string& resultXml);
+
+    /// Requires that a known declaration gets the result that it got before the first input.
+    void requireUnharmed();
+
+private:
+    Rig();
+
+    std::string checkKnownDeclaration();
+
+    standin::Factories factories_;
+    standin::Environment environment_;
+    standin::Messages messages_;
+    Log log_;
+    dorv_77_2015::MRValidator_dorv_77_2015 validator_;
+    talv::TALVDataProcessingService service_;
+    std::string knownDeclaration_;
+    std::string knownResult_;
+};
+
+}  // namespace dorv::fuzz
