@@ -72,12 +72,14 @@ void run(standin::ProcessingData& data) {
     if (readCode != code::OK) {
         require(!qim2::isProcessingOk(resultCode), "what was not read is not processed");
         require(rig.service().writeNds(data) != code::OK, "what was not read is not written");
+        require(!rig.print(data), "what was not read is not printed");
         return;
     }
     countFiredRules(resultXml);
 
     const bool isFaultless = resultCode == code::OK && data.flags.fehler && !data.flags.ersteSeiteDruck;
     write(data, isFaultless);
+    require(rig.print(data) || !isFaultless, "a faultless declaration is printed");
 }
 
 }  // namespace

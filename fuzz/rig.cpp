@@ -5,7 +5,10 @@
 #include "comp/dorvqim2/result/return_codes.h"
 #include "fuzz/bare_parse.h"
 #include "fuzz/require.h"
+#include "generated/documents/documents.h"
 #include "host/plugin2/standin/host_object.h"
+#include "host/print2/print_engine.h"
+#include "plugin/data_type.h"
 #include "tests/support/examples.h"
 
 namespace dorv::fuzz {
@@ -19,7 +22,7 @@ Rig::Rig()
     : factories_({{"validieren.fehler_max", std::to_string(LISTED_FINDINGS)},
                   {"validieren.hinweise_max", std::to_string(LISTED_FINDINGS)}},
                  [](int /*phase*/, unsigned /*done*/, unsigned /*total*/) {}),
-      service_(&validator_, &log_, std::make_unique<standin::HostObject>()),
+      service_(talv::getValidator(), dorv_77_2015::PRINT_TEMPLATE.packed, &talv::getDruckvorlagenInfo(), &log_, std::make_unique<standin::HostObject>()),
       knownDeclaration_(test::example("mistakes")),
       knownResult_(checkKnownDeclaration()) {
     forbidOutsideAccess();
@@ -42,6 +45,14 @@ int Rig::process(standin::ProcessingData& data, std::string& resultXml) {
     require(hasErrors || !foundErrors || !data.flags.fehler, "errors that were found are listed", resultXml);
     require(hasSuccess || resultCode != code::OK || !earlier.empty(), "code 0 comes with a success", resultXml);
     return resultCode;
+}
+
+std::optional<std::string> Rig::print(standin::ProcessingData& data) {
+    print2::PrintEngine engine;
+    if (service_.print(data, &environment_, &engine) != code::OK) {
+        return std::nullopt;
+    }
+    return engine.getPrintouts().at(0).text;
 }
 
 void Rig::requireUnharmed() {

@@ -5,9 +5,9 @@
 //     standin::ProcessingData data(xml);
 //     if (Rig::get().service().readKds(data, nullptr) == code::OK) { Rig::get().process(data, resultXml); }
 
+#include <optional>
 #include <string>
 
-#include "generated/validator.h"
 #include "host/plugin2/result_codes.h"
 #include "host/plugin2/standin/environment.h"
 #include "host/plugin2/standin/factories.h"
@@ -41,6 +41,9 @@ public:
     /// Requires of the answer what holds for any declaration and any earlier result.
     int process(standin::ProcessingData& data, std::string& resultXml);
 
+    /// The printout, or nothing if printing fails.
+    std::optional<std::string> print(standin::ProcessingData& data);
+
     /// Requires that a known declaration gets the result that it got before the first input.
     void requireUnharmed();
 
@@ -53,7 +56,6 @@ private:
     standin::Environment environment_;
     standin::Messages messages_;
     Log log_;
-    dorv_77_2015::MRValidator_dorv_77_2015 validator_;
     talv::TALVDataProcessingService service_;
     std::string knownDeclaration_;
     std::string knownResult_;

@@ -42,6 +42,7 @@ int TALVDataProcessingService::process(IProcessingData& data, IProcessingEnviron
                                        IMessageSource* messages, std::string& resultXml) {
     TALVProcessingSteps steps(getLogger(), validator_);
     ProcessingResult result = parseResultDocument(resultXml);
+    result.setLimit(getRelevantEntryCount());
     const int returnCode = steps.process(data, ProcessingContext(environment, messages), result);
     if (isProcessingOk(returnCode)) {
         resultXml = writeResultDocument(data.getFlagSource(), result);

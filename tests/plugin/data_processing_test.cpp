@@ -1,6 +1,7 @@
 // Declarations through the built library: reading, the whole pipeline, the result document and writing.
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "tests/plugin/loaded_plugin.h"
 #include "util/latin9.h"
@@ -107,6 +108,27 @@ TEST_F(DataProcessing, EarlierErrorsComeFirstAndDoNotCountForTheCode) {
     Case unreadable(plugin, example("sole_trader"));
     unreadable.resultXml = "<";
     EXPECT_THROW(unreadable.run(), qim2::XmlError);
+}
+
+TEST_F(DataProcessing, ErrorsThatAreNotListedTakeNoCopyOfTheTicket) {
+    constexpr std::size_t MEGABYTE = 1 << 20;
+    std::string faults;
+    for (int i = 0; i < 1000; ++i) {
+        const std::string field = "<Feld nr='6000011' lfdNr='" + std::to_string(i + 2) + "' index='1' wert='a'/>";
+        faults += field + "<Usb nr='x'>" + field + "</Usb>";
+    }
+    const std::string xml = edited(example("sole_trader"), "2015-0001", std::string(MEGABYTE / 2, 't'));
+    const auto peakMemory = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    };
+
+    const std::size_t before = peakMemory();
+    Case faulty(plugin, edited(xml, "</Vorsatz>", "</Vorsatz>" + faults));
+    EXPECT_EQ(faulty.run(), code::ERRORS_FOUND);
+    EXPECT_LT(peakMemory() - before, 300 * MEGABYTE);
+    EXPECT_EQ(faulty.errorIds().size(), 20U);
 }
 
 TEST_F(DataProcessing, TheDebugLogShowsTheGroupsOfSteps) {

@@ -113,6 +113,9 @@ int CheckNotParsableUntersachbereiche::process(IFlagSource&, QIMDaten& block, co
     }
     const auto& unlesbare = erkl->getNichtParsbareUntersachbereiche();
     for (const auto& [feld, untersachbereich] : unlesbare) {
+        if (!result.hasRoomForError()) {
+            break;
+        }
         ResultEntry entry = makeResultEntry(*erkl, feld, mirdakrules_25_0::FORMALE_PRUEFUNG,
                                             std::string(mirdakrules_25_0::FehlerKey::KEIN_USB_ANGEGEBEN),
                                             "Für das Feld '$"_l9 + erkl->getFeldname(feld) + "@" + untersachbereich +

@@ -2,8 +2,9 @@
 
 // What one processing run found and generated, on its way to the result document.
 
+#include <cstddef>
+#include <limits>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "comp/dorvqim2/result/processing_context.h"
@@ -28,12 +29,18 @@ struct ResultEntry {
 
 class ProcessingResult {
 public:
-    void addError(ResultEntry entry) { errors_.push_back(std::move(entry)); }
+    /// From now on, entries are dropped once there are this many of their kind.
+    void setLimit(std::size_t entries) { limit_ = entries; }
+    // Whoever adds many entries asks first: each repeats the ticket, which may be of any length.
+    bool hasRoomForError() const { return errors_.size() < limit_; }
+    bool hasRoomForHint() const { return hints_.size() < limit_; }
+
+    void addError(ResultEntry entry);
     /// An error that concerns no field.
     void addError(const std::string& nutzdatenticket, int fehlerId, const std::string& text);
     /// The same with the text that the host has for this number.
     void addError(const std::string& nutzdatenticket, int fehlerId, const ProcessingContext& context);
-    void addHint(ResultEntry entry) { hints_.push_back(std::move(entry)); }
+    void addHint(ResultEntry entry);
 
     void setTeleNummer(const std::string& teleNummer) { teleNummer_ = teleNummer; }
     void setOrdnungsbegriff(const std::string& ordnungsbegriff) { ordnungsbegriff_ = ordnungsbegriff; }
@@ -44,6 +51,7 @@ public:
     const std::string& getOrdnungsbegriff() const { return ordnungsbegriff_; }
 
 private:
+    std::size_t limit_ = std::numeric_limits<std::size_t>::max();
     std::vector<ResultEntry> errors_;
     std::vector<ResultEntry> hints_;
     std::string teleNummer_;

@@ -121,6 +121,12 @@ ProcessingResult parseResultDocument(const std::string& xml) {
     return result;
 }
 
+std::size_t getRelevantEntryCount() {
+    const auto settings = createSettings();
+    // One error rules out a success even when none is listed.
+    return std::max({capOf(ERRORS, settings.get()), capOf(HINTS, settings.get()), std::size_t{1}});
+}
+
 std::string writeResultDocument(IFlagSource* flags, const ProcessingResult& result) {
     const auto settings = createSettings();
     std::string xml;

@@ -37,7 +37,9 @@ ResultEntry makeResultEntry(const QIMDaten& block, const IIdentifier& feld, std:
 
 void QimErgebnisAdapter::fuegeHinweisEin(const std::string& regelName, const std::string& fehlerId, IdentifierPtr feld,
                                          IdentifierPtr /*feld2*/, const std::string& text, int /*kategorie*/) {
-    result_->addHint(makeResultEntry(*block_, *feld, regelName, fehlerId, text));
+    if (result_->hasRoomForHint()) {
+        result_->addHint(makeResultEntry(*block_, *feld, regelName, fehlerId, text));
+    }
     ++anzahlHinweise_;
 }
 
@@ -46,7 +48,9 @@ void QimErgebnisAdapter::fuegeFehlerEin(const std::string& regelName, const std:
     if (istTestfall_ && fehlerId == FehlerKey::TEST_ID_NUMMER) {
         return;
     }
-    result_->addError(makeResultEntry(*block_, *feld, regelName, fehlerId, text));
+    if (result_->hasRoomForError()) {
+        result_->addError(makeResultEntry(*block_, *feld, regelName, fehlerId, text));
+    }
     if (wirdGezaehlt(kategorie)) {
         ++anzahlFehler_[static_cast<std::size_t>(kategorie)];
     }

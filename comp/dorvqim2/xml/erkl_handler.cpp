@@ -22,6 +22,8 @@ namespace {
 
 constexpr std::string_view XSI_NAMESPACE = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr int FELDER_JE_FORTSCHRITT = 128;
+/// One "Usb" or "Vordruck" numbers any count of fields, and each of them reads the number or keeps a copy of it.
+constexpr std::size_t MAX_NUMMERNLAENGE = 1000;
 
 /// An element whose text is kept as it stands. A repeated one replaces the text.
 struct TextElement {
@@ -401,6 +403,9 @@ void ErklHandler::meldeFortschritt() {
 }
 
 void ErklHandler::storeFeld() {
+    if (std::max(feld_.usb.size(), feld_.lfdNr.size()) > MAX_NUMMERNLAENGE) {
+        fehler(code::READ_FAILED, "Usb oder lfdNr in Feld " + feld_.nr + " zu lang");
+    }
     const int lfdNr = leseIndex(feld_.lfdNr, "lfdNr");
     const int index = leseIndex(feld_.index, "Index");
     const std::optional<int> usb = leseUsb(feld_.usb);

@@ -95,6 +95,16 @@ TEST(ResultDocument, StaysReadableWithControlCharacters) {
                 ElementsAre(ResultEntry{.nutzdatenticket = "a?z", .fachlicheId = "1", .text = "two\nlines"}));
 }
 
+TEST(ResultDocument, TheLimitKeepsAnErrorThatIsNotListed) {
+    const Factories factories({{"validieren.fehler_max", "0"}, {"validieren.hinweise_max", "0"}});
+    ProcessingResult result;
+    result.setLimit(getRelevantEntryCount());
+    result.addError(FULL);
+    result.addError(FULL);
+    EXPECT_EQ(result.getErrors().size(), 1U);
+    EXPECT_EQ(content({}, result), "");
+}
+
 TEST(ResultDocument, TheSettingsCapEachList) {
     const struct {
         standin::SettingsMap settings;

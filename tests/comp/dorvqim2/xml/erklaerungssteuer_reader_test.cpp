@@ -269,6 +269,10 @@ TEST_F(Reader, FailsWithoutTouchingTheHostsData) {
         {NDS, vordruck("<Feld nr='Text' index='1'/>"), "@Feld Text hat kein Attribut wert."},
         {NDS, erklaerung("<Vordruck lfdNr='1'/><Vordruck><Feld nr='Text' index='1' wert=''/></Vordruck>"),
          "@lfdNr in Feld Text nicht numerisch"},
+        {KDS, erklaerung("<Usb nr='" + std::string(1001, 'x') + "'>" + text + "</Usb>"),
+         "@Usb oder lfdNr in Feld Text zu lang"},
+        {NDS, erklaerung("<Vordruck lfdNr='" + std::string(1000, '0') + "1'>" + text + "</Vordruck>"),
+         "@Usb oder lfdNr in Feld Text zu lang"},
         {NDS, inFormField("<Kz/><Kz/>"), "@Zu Viele Kz Elemente gefunden"},
         {NDS, inFormField("<Feld/>"), "@Element Feld darf nicht verschachtelt werden"},
     };
