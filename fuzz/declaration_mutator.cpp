@@ -20,6 +20,7 @@ using Span = XmlMutator::Span;
 using standin::Flags;
 
 constexpr std::string_view OTHER_DIALECT = "--other-dialect";
+constexpr std::string_view PRINT = "--print";
 
 /// Each turns a default into its opposite.
 constexpr std::pair<std::string_view, bool Flags::*> OPTIONS[] = {
@@ -119,14 +120,19 @@ void changeFieldValue(XmlMutator& mutator) {
     }
 }
 
-void toggleOption(XmlMutator& mutator) {
-    const std::string option(mutator.oneIn(20) ? OTHER_DIALECT : mutator.oneOf(OPTIONS).first);
-    const std::string instruction = "<?host " + option + "?>";
+void setOption(XmlMutator& mutator, std::string_view option, bool isWanted) {
+    const std::string instruction = "<?host " + std::string(option) + "?>";
     if (const std::size_t at = mutator.text().find(instruction); at != std::string_view::npos) {
         mutator.replace({at, instruction.size()}, "");
-    } else {
+    }
+    if (isWanted) {
         mutator.replace({mutator.text().size()}, instruction);
     }
+}
+
+void toggleOption(XmlMutator& mutator) {
+    const std::string_view option = mutator.oneIn(20) ? OTHER_DIALECT : mutator.oneOf(OPTIONS).first;
+    setOption(mutator, option, !contains(mutator.text(), option));
 }
 
 void changeAnything(XmlMutator& mutator) {
@@ -139,7 +145,11 @@ void mutateDeclaration(XmlMutator& mutator) {
     constexpr void (*CHANGES[])(XmlMutator&) = {addFields,        addFields,      addFields,      changeFieldValue,
                                                 changeFieldValue, changeAnything, changeAnything, changeAnything,
                                                 changeAnything,   toggleOption};
-    mutator.oneOf(CHANGES)(mutator);
+    // A run costs far more than a change.
+    do {
+        mutator.oneOf(CHANGES)(mutator);
+    } while (mutator.oneIn(2));
+    setOption(mutator, PRINT, mutator.oneIn(12));
 }
 
 Flags flagsOf(std::string_view xml) {
@@ -152,6 +162,10 @@ Flags flagsOf(std::string_view xml) {
 
 bool isReadAsForms(std::string_view xml) {
     return hasForms(xml) != contains(xml, OTHER_DIALECT);
+}
+
+bool isPrinted(std::string_view xml) {
+    return contains(xml, PRINT);
 }
 
 }  // namespace dorv::fuzz

@@ -19,5 +19,7 @@ void mutateDeclaration(XmlMutator& mutator);
 standin::Flags flagsOf(std::string_view xml);
 /// The dialect that the text seems to be in, or with "--other-dialect" the other one.
 bool isReadAsForms(std::string_view xml);
+/// Only with "--print", since loading the template takes several times as long as all the rest.
+bool isPrinted(std::string_view xml);
 
 }  // namespace dorv::fuzz

@@ -72,14 +72,16 @@ void run(standin::ProcessingData& data) {
     if (readCode != code::OK) {
         require(!qim2::isProcessingOk(resultCode), "what was not read is not processed");
         require(rig.service().writeNds(data) != code::OK, "what was not read is not written");
-        require(!rig.print(data), "what was not read is not printed");
+        require(!isPrinted(data.getXml()) || !rig.print(data), "what was not read is not printed");
         return;
     }
     countFiredRules(resultXml);
 
     const bool isFaultless = resultCode == code::OK && data.flags.fehler && !data.flags.ersteSeiteDruck;
     write(data, isFaultless);
-    require(rig.print(data) || !isFaultless, "a faultless declaration is printed");
+    if (isPrinted(data.getXml())) {
+        require(rig.print(data) || !isFaultless, "a faultless declaration is printed");
+    }
 }
 
 }  // namespace
@@ -95,10 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* bytes, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
     XmlMutator mutator(bytes, size, seed);
-    // A run costs far more than a change.
-    do {
-        mutateDeclaration(mutator);
-    } while (mutator.oneIn(2));
+    mutateDeclaration(mutator);
     return mutator.store(bytes, size, maxSize);
 }
 

@@ -21,7 +21,7 @@ Seeds declarations() {
     using namespace dorv_77_2015::test;
     const std::string trader = example("sole_trader");
     const std::string mistakes = example("mistakes");
-    return {
+    Seeds seeds{
         trader,
         mistakes,
         example("partnership"),
@@ -38,6 +38,10 @@ Seeds declarations() {
                "</SchluesselRueckuebermittlung><AdresseRueckuebermittlung>a@example.org</AdresseRueckuebermittlung>"
                "</Rueckuebermittlung><ID>47136925840</ID>"),
     };
+    for (std::string& seed : seeds) {
+        seed += "<?host --print?>";
+    }
+    return seeds;
 }
 
 std::string resultOf(const std::string& declaration) {

@@ -47,12 +47,9 @@ int Rig::process(standin::ProcessingData& data, std::string& resultXml) {
     return resultCode;
 }
 
-std::optional<std::string> Rig::print(standin::ProcessingData& data) {
+bool Rig::print(standin::ProcessingData& data) {
     print2::PrintEngine engine;
-    if (service_.print(data, &environment_, &engine) != code::OK) {
-        return std::nullopt;
-    }
-    return engine.getPrintouts().at(0).text;
+    return service_.print(data, &environment_, &engine) == code::OK;
 }
 
 void Rig::requireUnharmed() {

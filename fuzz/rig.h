@@ -5,7 +5,6 @@
 //     standin::ProcessingData data(xml);
 //     if (Rig::get().service().readKds(data, nullptr) == code::OK) { Rig::get().process(data, resultXml); }
 
-#include <optional>
 #include <string>
 
 #include "host/plugin2/result_codes.h"
@@ -41,8 +40,8 @@ public:
     /// Requires of the answer what holds for any declaration and any earlier result.
     int process(standin::ProcessingData& data, std::string& resultXml);
 
-    /// The printout, or nothing if printing fails.
-    std::optional<std::string> print(standin::ProcessingData& data);
+    /// Whether it succeeds.
+    bool print(standin::ProcessingData& data);
 
     /// Requires that a known declaration gets the result that it got before the first input.
     void requireUnharmed();
