@@ -15,6 +15,7 @@ using util::xml::XmlQueryResult;
 using util::xml::XmlStreamWriter;
 
 constexpr char ROOT[] = "DorvBearbeiteVorgang";
+constexpr char UNREADABLE[] = "Fehler beim Einlesen des XML-Dokuments";
 constexpr std::size_t DEFAULT_CAP = 20;
 
 /// What tells errors from hints in the document.
@@ -59,8 +60,13 @@ XmlQuery queryFor(const EntryKind& kind) {
 ResultEntry readEntry(const XmlQueryResult& match, const EntryKind& kind) {
     ResultEntry entry;
     std::size_t subQuery = 0;
-    for (const Child& child : childrenOf(kind)) {
-        entry.*child.text = match.getValue(subQuery++);
+    try {
+        for (const Child& child : childrenOf(kind)) {
+            entry.*child.text = match.getValue(subQuery++);
+        }
+    } catch (const std::runtime_error&) {
+        // A well-formed text can refer to a character that ours cannot hold.
+        throw XmlError(UNREADABLE);
     }
     return entry;
 }
@@ -110,7 +116,7 @@ ProcessingResult parseResultDocument(const std::string& xml) {
     const std::size_t hints = root.addSubQuery(queryFor(HINTS));
     const XmlQueryResult document = readXml(xml.data(), xml.size(), root, {}, nullptr, util::xml::SYSTEM_ENCODING);
     if (document.hasError()) {
-        throw XmlError("Fehler beim Einlesen des XML-Dokuments");
+        throw XmlError(UNREADABLE);
     }
     for (const XmlQueryResult& match : document.getResults(errors)) {
         result.addError(readEntry(match, ERRORS));

@@ -159,6 +159,8 @@ TEST(ResultDocument, RefusesWhatItCannotReadSafely) {
     EXPECT_TRUE(parseResultDocument("").getErrors().empty());
     for (const char* xml : {
              "no XML",
+             "<DorvBearbeiteVorgang><Hinweis><Text>&#x10000;</Text></Hinweis></DorvBearbeiteVorgang>",
+             "<?xml version='1.1'?><DorvBearbeiteVorgang><Hinweis><Text>&#1;</Text></Hinweis></DorvBearbeiteVorgang>",
              "<DorvBearbeiteVorgang><Hinweis><Text>a</Text></Hinweis>",
              "<?xml version='1.0' encoding='UTF-8'?><DorvBearbeiteVorgang/>",
              "<!DOCTYPE DorvBearbeiteVorgang SYSTEM 'file:///dev/null'><DorvBearbeiteVorgang/>",
