@@ -22,7 +22,8 @@ Rig::Rig()
     : factories_({{"validieren.fehler_max", std::to_string(LISTED_FINDINGS)},
                   {"validieren.hinweise_max", std::to_string(LISTED_FINDINGS)}},
                  [](int /*phase*/, unsigned /*done*/, unsigned /*total*/) {}),
-      service_(talv::getValidator(), dorv_77_2015::PRINT_TEMPLATE.packed, &talv::getDruckvorlagenInfo(), &log_, std::make_unique<standin::HostObject>()),
+      service_(talv::getValidator(), dorv_77_2015::PRINT_TEMPLATE.packed, &talv::getDruckvorlagenInfo(), &log_,
+               std::make_unique<standin::HostObject>()),
       knownDeclaration_(test::example("mistakes")),
       knownResult_(checkKnownDeclaration()) {
     forbidOutsideAccess();
