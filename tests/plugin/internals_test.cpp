@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
+#include "comp/dorvqim2/print/print_utils.h"
 #include "comp/dorvqim2/services/logging.h"
 #include "generated/documents/documents.h"
 #include "host/plugin2/standin/factories.h"
@@ -12,6 +13,7 @@
 #include "plugin/talv_ordnungsmerkmal.h"
 #include "tests/support/fixed_validator.h"
 #include "tests/support/host_log.h"
+#include "util/strings.h"
 
 namespace dorv::talv {
 namespace {
@@ -64,6 +66,16 @@ TEST(EmbeddedTemplate, EndsWithItsIdentification) {
     const std::size_t streamLength = block.rfind("@(#)");
     EXPECT_EQ(block.substr(streamLength), "@(#)DruckVorlage|" + std::to_string(streamLength) + "|" +
                                               std::to_string(PRINT_TEMPLATE.unpackedLength) + "|2015_77.xml" + '\0');
+}
+
+TEST(EmbeddedTemplate, InflatesToItsLengthWithCrLfLineEnds) {
+    std::string description;
+    ASSERT_TRUE(qim2::PrintUtils::getPageDescription(PRINT_TEMPLATE.packed.data(), PRINT_TEMPLATE.packed.size(),
+                                                     getDruckvorlagenInfo(), description, nullptr, nullptr));
+    EXPECT_EQ(description.size(), PRINT_TEMPLATE.unpackedLength);
+    EXPECT_TRUE(description.starts_with("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n"));
+    EXPECT_TRUE(description.ends_with("</dorvprint>\r\n\r\n"));
+    EXPECT_EQ(util::replaceAll(description, "\r\n", "").find_first_of("\r\n"), std::string::npos);
 }
 
 TEST(EmbeddedTemplate, FailsThePrintWithoutTheEngineWhenItIsDamaged) {
