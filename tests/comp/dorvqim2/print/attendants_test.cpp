@@ -93,13 +93,20 @@ TEST_F(Attendant, GivesSpaceToTheFirstFieldOfABlockOrRow) {
     EXPECT_EQ(spaceOfNextField(), "5");
     attendant.beginSubArea(&state, nullptr, 7);
     EXPECT_EQ(spaceOfNextField(), UNSET);
+    const std::string formName = "SE";
+    const FormatTemplateInstanceAbstract form(formName);
+    attendant.beginPrintout(&state, &form, 3);
+    EXPECT_EQ(spaceOfNextField(), UNSET);
 
     global->setStringVariable("layout.pdf.zeilenabstand.erstesFeldImBlock", "2");
     const FormatState::Scope row(state);
     attendant.beginMultiBlock(&state, nullptr, 12);
     EXPECT_EQ(spaceOfNextField(), "2");
     EXPECT_EQ(spaceOfNextField(), UNSET);
-    expectTexts(row.variables(), {{"mzibereich.aktuellerMZI", "12"}, {"untersachbereich.aktuellerUSB", "7"}});
+    expectTexts(row.variables(), {{"mzibereich.aktuellerMZI", "12"},
+                                  {"untersachbereich.aktuellerUSB", "7"},
+                                  {"vordrucknr", "3"},
+                                  {"vordruck.name", "SE"}});
 }
 
 TEST_F(Attendant, SetsWhatAFieldHasAndRemembersTheLastArea) {
