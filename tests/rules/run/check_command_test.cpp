@@ -124,6 +124,36 @@ TEST_F(Validation, APartialCheckHandsTheRulesRunningNumbers) {
     EXPECT_TRUE(state->istTeilpruefung());
 }
 
+TEST(ThreeLevels, AFieldInAGroupIsCheckedAtEachPlaceAndReportedThere) {
+    const IdentifierImpl bad("Teilbetrag", {1, 2, 3}, -2);
+    const IdentifierImpl good("/Haupt/Posten/Teilbetrag", {1, 4, 3}, -2);
+    const IdentifierImpl elsewhere("Teilbetrag", {1, 2, 5}, -2);
+    for (const bool partial : {false, true}) {
+        SCOPED_TRACE(partial);
+        RunHarness run;
+        run.set("Teilbetrag", "x", bad.getIndizes());
+        run.set("Teilbetrag", "1,00", good.getIndizes());
+        run.set("Teilbetrag", "y", elsewhere.getIndizes());
+        run.rules = [](BedingungsOperatorHelper& laufzeit) {
+            laufzeit.setAktuelleRegel("/Haupt/R", 0, false);
+            laufzeit.fuegeFehlerEin("Teilbetrag", {-2, 1, 4, 3}, "R", "zu hoch");
+        };
+        partial ? run.check({bad, good}) : run.checkAll();
+
+        std::vector<std::string> expected{"zahlHatUngueltigeZeichen /Haupt/Posten/Teilbetrag@-2@1@2@3"};
+        if (!partial) {
+            expected.emplace_back("zahlHatUngueltigeZeichen /Haupt/Posten/Teilbetrag@-2@1@2@5");
+        }
+        expected.emplace_back("R /Haupt/Posten/Teilbetrag@-2@1@4@3");
+        EXPECT_EQ(run.sink.summary(), expected);
+        EXPECT_EQ(run.patterns, std::vector<std::string>(partial ? 1 : 0, "Teilbetrag@-2@1@0@3"));
+        EXPECT_EQ(run.state->getWert(IdentifierImpl("Teilbetrag", {1, 4, 3}, -2)), "1,00");
+        EXPECT_TRUE(run.state->istNichtAuswertbar(bad));
+        EXPECT_EQ(run.state->istNichtAuswertbar(elsewhere), !partial);
+        EXPECT_EQ(run.state->getMaxIndexEbene(1), 4);
+    }
+}
+
 TEST_F(Validation, WithoutSubAreasInTheDataNoneIsLeftOut) {
     set("Summe", "1,00");
     check({{"Summe", 1, 1, -2}});
