@@ -34,6 +34,9 @@ TEST(CheckKind, DecidesWhetherTheRulesRunInAFullAndAPartialCheck) {
     };
     const IdentifierImpl summe("Summe", 1, 1, -2);
     const IdentifierImpl idNr("IdNr", 1, 1, -2);
+    // A participant's value and one in a group: the rules see them, under the participant's running number.
+    const IdentifierImpl partner("PSumme", 1, 1, 7);
+    const IdentifierImpl posten("Teilbetrag", {1, 2, 3}, -2);
     for (const auto& c : cases) {
         for (const bool partial : {false, true}) {
             SCOPED_TRACE(testing::Message() << "case " << &c - cases << ", partial " << partial);
@@ -41,13 +44,15 @@ TEST(CheckKind, DecidesWhetherTheRulesRunInAFullAndAPartialCheck) {
             run.modus.pruefungsart = c.kind;
             run.modus.regelart = (c.flaws & HINTS_ONLY) != 0 ? regelart::HINWEIS : regelart::FEHLER;
             run.set("Summe", (c.flaws & BAD_VALUE) != 0 ? "x" : "1,00");
+            run.set("PSumme", "2,00", partner.getIndizes(), partner.getInstanznummer());
+            run.set("Teilbetrag", "3,00", posten.getIndizes());
             if ((c.flaws & TEST_NUMBER) != 0) {
                 run.set("IdNr", TEST_ID_NUMBER);
             }
             if ((c.flaws & EARLIER_ERROR) != 0) {
                 run.sink.fuegeFehlerEin("", "", summe.clone(), summe.clone(), "", WERT_FEHLER);
             }
-            partial ? run.check({summe, idNr}) : run.checkAll();
+            partial ? run.check({summe, idNr, partner, posten}) : run.checkAll();
 
             EXPECT_EQ(run.sink.findings.size(), c.findings);
             ASSERT_EQ(run.state == nullptr, c.stop != nullptr);
@@ -55,6 +60,8 @@ TEST(CheckKind, DecidesWhetherTheRulesRunInAFullAndAPartialCheck) {
                 EXPECT_EQ(run.logger.lines.back(), c.stop);
             } else {
                 EXPECT_EQ(run.state->istVorhanden(idNr), (c.flaws & TEST_NUMBER) != 0);
+                EXPECT_EQ(run.state->getWert(IdentifierImpl("PSumme", 1, 1, 1)), "2,00");
+                EXPECT_EQ(run.state->getWert(posten), "3,00");
             }
         }
     }
