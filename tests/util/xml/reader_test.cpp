@@ -5,10 +5,12 @@
 #include <gmock/gmock.h>
 
 #include "util/latin9.h"
+#include "util/strings.h"
 
 namespace dorv::util::xml {
 namespace {
 
+using namespace std::string_literals;
 using namespace std::string_view_literals;
 using testing::ElementsAre;
 using testing::MatchesRegex;
@@ -117,6 +119,26 @@ TEST(XmlReader, AParseErrorKeepsEarlierMatches) {
             ThrowsMessage<std::runtime_error>(StartsWith("Fehler beim Lesen der XML-Daten (XPath: /A/B): Fehler bim")));
     }
     EXPECT_THROW(readXmlValue("<A/>", "A[x]"), std::bad_cast);
+}
+
+TEST(XmlReader, RefusesADoctypeWithSubsetsAtOnce) {
+    std::string laughs = "<!DOCTYPE A [<!ENTITY e0 'ha'>";
+    for (int level = 1; level < 12; ++level) {
+        laughs += "<!ENTITY e" + std::to_string(level) + " '" +
+                  replaceAll(std::string(10, '#'), "#", "&e" + std::to_string(level - 1) + ";") + "'>";
+    }
+    laughs += "]><A><B>&e11;</B></A>";
+    for (const std::string& text :
+         {laughs, "<!DOCTYPE A [<!ENTITY e SYSTEM 'file:///etc/hostname'>]><A><B>&e;</B></A>"s,
+          "<!DOCTYPE A SYSTEM 'http://localhost:9/a.dtd'><A><B>1</B></A>"s}) {
+        const XmlQueryResult result = read(text, XmlQuery("/A/B"), "ISO-8859-15");
+        EXPECT_EQ(result.getErrorCode(), 3);
+        EXPECT_THAT(result.getErrorMessage(),
+                    MatchesRegex("Fehler bim Einlesen der XML-Daten in Zeile 1 Spalte [0-9]+. "
+                                 "Nachricht: \"DOCTYPE ist nicht erlaubt\""));
+        EXPECT_EQ(result.count(0), 0);
+    }
+    EXPECT_EQ(readXmlValue("<!DOCTYPE A><A><B>1</B></A>", "/A/B"), "1");
 }
 
 TEST(XmlReader, ChecksTheDeclaredEncoding) {
