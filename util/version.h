@@ -31,7 +31,8 @@ public:
 
     /// -1, 0 or 1.
     std::int16_t compare(const DorvVersion& other) const;
-    auto operator<=>(const DorvVersion& other) const = default;
+    // clang-tidy 14 takes the comparison with 0 that this implies for a null pointer.
+    auto operator<=>(const DorvVersion& other) const = default;  // NOLINT(modernize-use-nullptr)
 
     std::int16_t getMajor() const { return parts_[0]; }
     std::int16_t getMinor() const { return parts_[1]; }
