@@ -1,5 +1,6 @@
 #include "util/xml/value_decoder.h"
 
+#include <algorithm>
 #include <new>
 #include <stdexcept>
 
@@ -8,6 +9,7 @@
 #include <xercesc/util/TranscodingException.hpp>
 
 #include "util/latin9.h"
+#include "util/strings.h"
 #include "util/xml/encoding.h"
 #include "util/xml/parser_messages.h"
 #include "util/xml/platform.h"
@@ -50,6 +52,10 @@ private:
     bool complete_ = false;
 };
 
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
 std::runtime_error decodingError(std::string_view path, const std::string& reason) {
     return std::runtime_error(std::string("Fehler beim Auflösen der XML-Daten von \""_l9).append(path) + "\" " +
                               reason);
@@ -58,7 +64,10 @@ std::runtime_error decodingError(std::string_view path, const std::string& reaso
 }  // namespace
 
 ValueDecoder::ValueDecoder(std::string_view sourceEncoding, std::string_view resultEncoding)
-    : sourceEncoding_(sourceEncoding), keepsEncoding_(isSameEncoding(sourceEncoding, resultEncoding)) {
+    : sourceEncoding_(sourceEncoding),
+      keepsEncoding_(isSameEncoding(sourceEncoding, resultEncoding)),
+      keepsAscii_(keepsEncoding_ ||
+                  (isSameEncoding(sourceEncoding, "UTF-8") && isSameEncoding(resultEncoding, SYSTEM_ENCODING))) {
     if (isSameEncoding(resultEncoding, SYSTEM_ENCODING)) {
         return;
     }
@@ -70,7 +79,8 @@ ValueDecoder::ValueDecoder(std::string_view sourceEncoding, std::string_view res
 }
 
 std::string ValueDecoder::decode(std::string_view span, std::string_view path) const {
-    if (span.empty() || (keepsEncoding_ && span.find_first_of("&<\r") == std::string_view::npos)) {
+    if (span.empty() ||
+        (span.find_first_of("&<\r") == std::string_view::npos && (keepsEncoding_ || (keepsAscii_ && isAscii(span))))) {
         return std::string(span);
     }
     try {
@@ -92,7 +102,10 @@ std::u16string ValueDecoder::parseFirstNode(std::string_view span) const {
     reader->setContentHandler(&handler);
     reader->setLexicalHandler(&handler);
     reader->setErrorHandler(&handler);
-    const std::string document = std::string("<r>").append(span) + "</r>";
+    // Outside markup "]]>" can stand only in an attribute value, where it is text; as content it would not parse.
+    const std::string content =
+        span.find('<') == std::string_view::npos ? replaceAll(span, "]]>", "]]&gt;") : std::string(span);
+    const std::string document = "<r>" + content + "</r>";
     reader->parse(*createMemorySource(document, "doc", sourceEncoding_));
     return handler.value();
 }

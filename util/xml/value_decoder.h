@@ -27,6 +27,8 @@ private:
 
     std::string sourceEncoding_;
     bool keepsEncoding_;
+    /// Whether a span of ASCII is its own value, as in a UTF-8 document read for ISO-8859-15.
+    bool keepsAscii_;
     /// Null for ISO-8859-15, which needs none.
     std::unique_ptr<xercesc::XMLTranscoder> transcoder_;
 };

@@ -6,6 +6,7 @@
 
 #include "util/latin9.h"
 #include "util/strings.h"
+#include "util/xml/value_decoder.h"
 
 namespace dorv::util::xml {
 namespace {
@@ -89,12 +90,20 @@ TEST(XmlReader, AValueIsTheFirstChildNode) {
     }
 }
 
+TEST(XmlReader, AnAttributeMayHoldWhatWouldEndACdataSection) {
+    for (const char* encoding : {"", "ISO-8859-15"}) {
+        EXPECT_EQ(read("<A b=']]>'/>", XmlQuery("/A/@b"), encoding).getValue(0), "]]>") << encoding;
+        EXPECT_EQ(read("<A b=']]>&amp;'/>", XmlQuery("/A/@b"), encoding).getValue(0), "]]>&") << encoding;
+    }
+}
+
 TEST(XmlReader, AValueThatCannotBeDecodedThrows) {
     const std::string start = "Fehler beim Auflösen der XML-Daten von "_l9;
     EXPECT_THAT([] { readXmlValue("<A>1&#x200B;2</A>", "/A"); },
                 ThrowsMessage<std::runtime_error>(StartsWith(start + "\"/A\" (XMLException). Code: ")));
-    EXPECT_THAT([] { readXmlValue("<A b=']]>'/>", "/A/@b"); },
-                ThrowsMessage<std::runtime_error>(StartsWith(start + "\"/A/@b\" bei Zeile 1 Spalte ")));
+    // No span of a document that was read fails to parse.
+    EXPECT_THAT([] { ValueDecoder("UTF-8", "ISO-8859-15").decode("a<b", "/A/B"); },
+                ThrowsMessage<std::runtime_error>(StartsWith(start + "\"/A/B\" bei Zeile 1 Spalte ")));
 }
 
 TEST(XmlReader, StopsEarlyWithoutLookingAtTheTail) {
