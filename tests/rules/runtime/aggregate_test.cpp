@@ -48,16 +48,32 @@ TEST(Aggregate, FlagsTellWhetherMissingValuesCouldMoveTheResult) {
 }
 
 TEST(Aggregate, AFullColumnOfTheLargestAmountsAddsUpToTheCentWithoutAllocating) {
-    TestLaufzeit lauf(volleSpalte("999999999999,99"));
-    const FeldListe spalte("Betrag@e@1@1-99,Summe@e@1@1", lauf.datenart.meta());
+    std::vector<std::string> werte = volleSpalte("999999999999,99");
+    werte.push_back("PBetrag@3@1@7=1");  // the first participant
+    TestLaufzeit lauf(werte);
+    const IMetaDataValidierung& meta = lauf.datenart.meta();
+    const FeldListe spalte("Betrag@e@1@1-99,Summe@e@1@1", meta);
+    const FeldListe zeile("Betrag@-2@1@e", meta);
+    const FeldListe beteiligter("PBetrag@e@1@1-99,PSumme@e@1@1", meta);
+    const Indizes siebteZeile{1, 1, 7};
 
     const AllocationCounter allocations;
     const QIMRationalNumber summe = lauf->summe(EINMAL, spalte);
     const Wahrheitswert teilweise = lauf->sindTeilweiseVorhanden(EINMAL, spalte);
+    const Wahrheitswert alle = lauf->sindAlleVorhanden(siebteZeile, zeile);
+    const Wahrheitswert einer = lauf->istEinerVorhanden({1, 1, 1}, beteiligter);
+    const Wahrheitswert keiner = lauf->istKeinerVorhanden({2, 1, 1}, beteiligter);
+    const QIMRationalNumber summeBeteiligter = lauf->summe({1, 1, 1}, beteiligter);
+    const QIMRationalNumber betrag = lauf->getZahl(siebteZeile, zeile.front());
     EXPECT_EQ(allocations.count(), 0);
 
     EXPECT_EQ(summe.getWert(), RationalNumber("98999999999999,01"));
     EXPECT_EQ(teilweise, UNSICHER);
+    EXPECT_EQ(alle, WAHR);
+    EXPECT_EQ(einer, WAHR);
+    EXPECT_EQ(keiner, UNSICHER);
+    EXPECT_EQ(kurz(summeBeteiligter), "1+-");
+    EXPECT_EQ(kurz(betrag), "99999999999999/100");
 }
 
 TEST(Aggregate, APartialCheckOfSomeParticipantsCannotSumOverAll) {

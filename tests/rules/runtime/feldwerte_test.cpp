@@ -52,6 +52,65 @@ TEST(Feldwerte, ListAndPatternTestsHoldForAGivenValueOnly) {
     EXPECT_EQ(lauf->passtNichtZuMuster(0, lauf->getText(EINMAL, name), "[0-9]"), WAHR);
 }
 
+TEST(Vergleiche, HoldUncertainlyForAnAbsentOperandAndNeverForOneThatMustNotBeEvaluated) {
+    const std::vector<std::string> gegeben{"Betrag@-2@1@1=5", "Text@-2@1@1=5", "Datum@-2@1@1=07.03.2015"};
+    const std::vector<std::string> ungueltig{"Betrag@-2@1@1=!", "Text@-2@1@1=!", "Datum@-2@1@1=!"};
+    const struct {
+        const char* art;
+        std::vector<std::string> werte;
+        bool teilpruefung;
+        // For the operators >, !=, <, ==, >=, <= and the four tolerances: the field against 5, then 5 against it.
+        const char *zahlLinks, *zahlRechts;
+        Wahrheitswert sonst;
+    } faelle[] = {
+        {"given", gegeben, false, "FFFWWWFFFF", "FFFWWWFFFF", WAHR},
+        {"absent", {}, false, "FUUFFUFFUU", "UUFFUFFFUU", FALSCH},
+        {"not evaluable", ungueltig, false, "FFFFFFFFFF", "FFFFFFFFFF", FALSCH},
+        {"outside the partial check", gegeben, true, "FFFFFFFFFF", "FFFFFFFFFF", FALSCH},
+    };
+    const auto kuerzel = [](Wahrheitswert wert) { return "WUF"[static_cast<int>(wert)]; };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.art);
+        TestLaufzeit lauf(fall.werte);
+        if (fall.teilpruefung) {
+            lauf.pruefeNur({"Summe@-2@1@1"});
+        }
+        const QIMRationalNumber zahl = lauf->getZahl(EINMAL, "Betrag@-2@1@1");
+        const QIMString text = lauf->getText(EINMAL, "Text@-2@1@1");
+        const QIMDate datum = lauf->getDatum(EINMAL, "Datum@-2@1@1");
+        const QIMDate tag = lauf->erstelleDatum("07.03.2015", "dd.MM.yyyy");
+        const QIMRationalNumber fuenf(5);
+
+        std::string links;
+        std::string rechts;
+        std::string daten;
+        for (const int op : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11}) {
+            links += kuerzel(lauf->vergleiche(op, zahl, fuenf));
+            rechts += kuerzel(lauf->vergleiche(op, fuenf, zahl));
+            if (op <= KLEINER_GLEICH) {
+                daten += kuerzel(lauf->vergleicheDatum(op, datum, tag));
+                daten += kuerzel(lauf->vergleicheDatum(op, tag, datum));
+            }
+        }
+        EXPECT_EQ(links, fall.zahlLinks);
+        EXPECT_EQ(rechts, fall.zahlRechts);
+        EXPECT_EQ(daten, fall.sonst == WAHR ? "FFFFFFWWWWWW" : "FFFFFFFFFFFF");
+
+        const std::pair<const char*, Wahrheitswert> tests[] = {
+            {"text ==", lauf->vergleicheText(GLEICH, text, QIMString("5"))},
+            {"text !=", lauf->vergleicheTextMitLiteral(UNGLEICH, text, "6")},
+            {"in list", lauf->istInListe(EINMAL, "Text@-2@1@1", {QIMString("5")})},
+            {"not in list", lauf->istNichtInListe(EINMAL, "Text@-2@1@1", {QIMString("6")})},
+            {"in numbers", lauf->istInZahlenListe(EINMAL, "Betrag@-2@1@1", {fuenf})},
+            {"not in numbers", lauf->istNichtInZahlenListe(EINMAL, "Betrag@-2@1@1", {QIMRationalNumber(6)})},
+            {"not like", lauf->passtNichtZuMuster(0, text, "6")},
+        };
+        for (const auto& [test, ergebnis] : tests) {
+            EXPECT_EQ(ergebnis, fall.sonst) << test;
+        }
+    }
+}
+
 TEST(Datumswerte, AreReadInTheFieldsFormatAndCompleted) {
     static constexpr DatumParameter OHNE_JAHR{.datumsformat = "dd.MM."};
     static constexpr DatumParameter TEILBEKANNT{.datumsformat = "dd.MM.yyyy",

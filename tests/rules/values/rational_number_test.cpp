@@ -1,10 +1,12 @@
 #include "rules/values/rational_number.h"
 
+#include <algorithm>
 #include <climits>
 #include <type_traits>
 
 #include <gmock/gmock.h>
 
+#include "rules/values/string_functions.h"
 #include "util/latin9.h"
 
 namespace mirdakrules_25_0 {
@@ -67,6 +69,43 @@ TEST(RationalNumber, NinetyNineLargeAmountsAddUpToTheCent) {
         sum += RationalNumber((cents < 10 ? "999999999999,0" : "999999999999,") + std::to_string(cents));
     }
     EXPECT_EQ(sum.toString(2, RUNDE_KAUFMAENNISCH), "98999999999950,50");
+}
+
+TEST(RationalNumber, ReadsRoundsAndWritesDigitsOfEveryLengthWithoutOverflow) {
+    const auto digits = [](const std::string& text) { return std::ranges::count_if(text, istZiffer); };
+    for (const char digit : {'1', '9'}) {
+        for (int whole = 0; whole <= 21; ++whole) {
+            for (int places = 0; places <= 21; ++places) {
+                for (const char* sign : {"", "-"}) {
+                    const std::string text = sign + std::string(whole, digit) + ',' + std::string(places, digit);
+                    SCOPED_TRACE(text);
+                    // Nineteen ones still fit, nineteen nines do not; a denominator fits up to 10^18.
+                    const bool fits = whole + places <= (digit == '1' ? 19 : 18) && places <= 18;
+                    const RationalNumber number(text);
+                    ASSERT_EQ(number.isWertUngueltig(), !fits);
+                    if (!fits) {
+                        continue;
+                    }
+                    ASSERT_GT(number.getNenner(), 0);
+                    for (const RationalNumber& result :
+                         {number + number, number - MAX, number * number, number / RationalNumber(-7, 3)}) {
+                        EXPECT_TRUE(result.isWertUngueltig() || result.getNenner() > 0);
+                    }
+                    for (int rounded = 0; rounded <= 19; ++rounded) {
+                        for (const int mode : {RUNDE_KAUFMAENNISCH, RUNDE_AUF, RUNDE_AB}) {
+                            const std::string written = number.toString(rounded, mode);
+                            const RationalNumber exact = number.runde(rounded, mode);
+                            // What is written must read back as the rounded value, wherever that can be read.
+                            if (written != INVALID && digits(written) <= 18) {
+                                EXPECT_EQ(RationalNumber(written), exact) << written;
+                            }
+                            EXPECT_EQ(written == INVALID, rounded > 18);
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST(RationalNumber, OnlyTheReducedResultMustFit64Bits) {
