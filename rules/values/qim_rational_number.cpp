@@ -22,12 +22,21 @@ bool istVergleichbar(const QIMRationalNumber& zahl) {
     return !zahl.isWertUngueltig() && !zahl.nichtPruefungsrelevant();
 }
 
+/// |a - b| > toleranz for two valid numbers, exact also where a - b does not fit 64 bits.
+bool liegenWeiterAuseinander(const RationalNumber& a, const RationalNumber& b, int toleranz) {
+    using Int128 = __int128_t;
+    const Int128 nenner = Int128{a.getNenner()} * b.getNenner();
+    Int128 abstand = Int128{a.getZaehler()} * b.getNenner() - Int128{b.getZaehler()} * a.getNenner();
+    abstand = abstand < 0 ? -abstand : abstand;
+    return abstand / nenner > toleranz || (abstand / nenner == toleranz && abstand % nenner != 0);
+}
+
 bool gilt(int vergleichsoperator, const RationalNumber& a, const RationalNumber& b) {
     if (const auto relation = giltRelation(vergleichsoperator, a, b)) {
         return *relation;
     }
     if (const auto toleranz = getToleranz(vergleichsoperator)) {
-        return abs(a - b) > *toleranz;
+        return liegenWeiterAuseinander(a, b, *toleranz);
     }
     throw std::runtime_error(unbekannterOperator(vergleichsoperator));
 }

@@ -93,7 +93,12 @@ TEST(VergleicheWerte, AToleranceMustBeExceeded) {
     for (const auto& [op, distance] : {std::pair(8, "10"), {9, "5"}, {10, "2"}, {11, "1"}}) {
         EXPECT_EQ(vergleicheWerte(op, n("0"), n(distance)), FALSCH) << op;
         EXPECT_EQ(vergleicheWerte(op, n("-0,01"), n(distance)), WAHR) << op;
+        EXPECT_EQ(vergleicheWerte(op, n(distance), n("-0,01")), WAHR) << op;
     }
+    // The distance need not fit 64 bits.
+    const QIMRationalNumber largest(INT64_MAX);
+    EXPECT_EQ(vergleicheWerte(ABSTAND_UEBER_10, largest, QIMRationalNumber(-INT64_MAX)), WAHR);
+    EXPECT_EQ(vergleicheWerte(ABSTAND_UEBER_1, n("-0,5"), largest), WAHR);
 }
 
 TEST(VergleicheWerte, NothingHoldsForAnInvalidOrIrrelevantOperand) {
