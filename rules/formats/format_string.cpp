@@ -46,7 +46,7 @@ FormatDefinitionString::FormatDefinitionString(const StringParameter& parameter)
         setzeWert(KEY_MinLaenge, 1L);
     }
     if (!parameter.muster.empty()) {
-        muster_.emplace(std::string(parameter.muster));
+        muster_ = &getKompiliertesMuster(parameter.muster);
         setzeWert(KEY_Muster, std::string(parameter.muster));
     }
     if (!parameter.fehlertext.empty()) {

@@ -13,6 +13,7 @@ namespace mirdakrules_25_0 {
 
 class FormatDefinitionString final : public IFormatDefinition {
 public:
+    /// Throws std::runtime_error for a malformed pattern.
     explicit FormatDefinitionString(const StringParameter& parameter);
     /// Throws std::out_of_range if there are display texts, but fewer than values.
     explicit FormatDefinitionString(const EnumerationParameter& parameter);
@@ -34,7 +35,8 @@ private:
                        const IDefdatenSteuernummer* defdaten) const override;
 
     StringParameter text_;
-    std::optional<Muster> muster_;
+    /// Null if the text has no pattern.
+    const Muster* muster_ = nullptr;
     /// Set for a closed list only. It has no display texts, or one for each value.
     std::optional<EnumerationParameter> liste_;
 };

@@ -55,7 +55,7 @@ std::optional<Zahltext> lese(std::string_view text, char trenner) {
     return text.empty() ? std::optional(zahl) : std::nullopt;
 }
 
-/// A bound of a parameter record, which may use either separator.
+/// A bound of a parameter record, which may use either separator. The constructor has tried each one.
 Zahltext leseGrenze(std::string_view text) {
     if (const auto grenze = lese(text, text.find(',') == std::string_view::npos ? '.' : ',')) {
         return *grenze;
@@ -249,6 +249,12 @@ std::string getFeldtyp(const ZahlParameter& format) {
 }  // namespace
 
 FormatDefinitionZahl::FormatDefinitionZahl(const ZahlParameter& parameter) : parameter_(parameter) {
+    // A malformed bound is a fault of the table, which must show before any value is checked.
+    for (const std::string_view grenze : {parameter.minWert, parameter.maxWert}) {
+        if (!grenze.empty()) {
+            leseGrenze(grenze);
+        }
+    }
     const int nachkommastellen = std::max(parameter.nachkommastellen, 0);
     if (parameter.maxNachkommastellen > 0) {
         parameter_.nachkommastellen = nachkommastellen;

@@ -9,6 +9,7 @@ namespace mirdakrules_25_0 {
 
 class FormatDefinitionZahl final : public IFormatDefinition {
 public:
+    /// Throws std::runtime_error for a bound that is no number.
     explicit FormatDefinitionZahl(const ZahlParameter& parameter);
 
     int check(const PruefKontext& kontext, const IMetaDataValidierung* meta) const override;

@@ -26,9 +26,8 @@ TEST(FormatString, TestsPatternThenLineBreaksThenLength) {
     EXPECT_EQ(pruefung.key(FormatDefinitionString(StringParameter{.zeilenumbruch = true}), "a\nb"), "");
 }
 
-TEST(FormatString, CompilesItsPatternOnlyForTheFirstValue) {
-    const FormatDefinitionString format(StringParameter{.muster = "("});
-    EXPECT_THROW(Pruefung().key(format, "a"), std::runtime_error);
+TEST(FormatString, RefusesAMalformedPatternWhenBuilt) {
+    EXPECT_THROW(FormatDefinitionString(StringParameter{.muster = "("}), std::runtime_error);
 }
 
 TEST(FormatString, ClosedListTakesValuesOrDisplayTexts) {

@@ -167,6 +167,11 @@ TEST(FormatZahl, FollowsTheCallersSeparator) {
     EXPECT_EQ(FormatDefinitionZahl(DREI_STELLEN).beschreibung(&pruefung.datenart.meta(), &info), "0.000");
 }
 
+TEST(FormatZahl, RefusesABoundThatIsNoNumberWhenBuilt) {
+    EXPECT_THROW(FormatDefinitionZahl(ZahlParameter{.maxWert = "200.000,00"}), std::runtime_error);
+    EXPECT_THROW(FormatDefinitionZahl(ZahlParameter{.minWert = "-"}), std::runtime_error);
+}
+
 TEST(FormatZahl, ReportsItsParameters) {
     const FormatDefinitionZahl format(BETRAG);
     EXPECT_EQ(parameter<std::string>(format, "Feldtyp"), "GeldBetragMitCent");
