@@ -63,9 +63,10 @@ constexpr IbanLand IBAN_LAENDER[] = {
 };
 
 /// The first four characters move to the end, and a letter of either case counts as 10 to 35.
-bool hatGueltigePruefziffern(const std::string& iban) {
+bool hatGueltigePruefziffern(std::string_view iban) {
+    const std::string umgestellt = std::string(iban.substr(4)).append(iban.substr(0, 4));
     std::string zahl;
-    for (const char c : iban.substr(4) + iban.substr(0, 4)) {
+    for (const char c : umgestellt) {
         zahl += std::to_string(istZiffer(c) ? c - '0' : c - (c >= 'a' ? 'a' : 'A') + 10);
     }
     return restModulo(getZiffern(zahl), 97) == 1;
@@ -73,7 +74,7 @@ bool hatGueltigePruefziffern(const std::string& iban) {
 
 }  // namespace
 
-int BICVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
+int BICVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*defdaten*/) const {
     static const Muster AUFBAU("[a-zA-Z]{4}([a-zA-Z]{2})[0-9a-zA-Z]{2}([0-9a-zA-Z]{3})?");
     if (!AUFBAU.passt(wert)) {
         return FehlerId::BIC_AUFBAU;
@@ -82,7 +83,7 @@ int BICVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*
     return bekannt ? FehlerId::KEIN_FEHLER : FehlerId::BIC_LAND;
 }
 
-int IBANVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
+int IBANVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*defdaten*/) const {
     static const Muster AUFBAU("([a-zA-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}");
     if (!AUFBAU.passt(wert)) {
         return FehlerId::IBAN_AUFBAU;

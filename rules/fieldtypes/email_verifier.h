@@ -2,7 +2,7 @@
 
 // E-mail addresses.
 
-#include <string>
+#include <string_view>
 
 #include "rules/fieldtypes/feldtyp_vordefiniert.h"
 
@@ -11,7 +11,7 @@ namespace mirdakrules_25_0 {
 /// Checks the shape only; the length is limited by the field's format.
 class EMailVerifier final : public IFeldtypVordefiniert {
 public:
-    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+    int verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
 };
 
 }  // namespace mirdakrules_25_0

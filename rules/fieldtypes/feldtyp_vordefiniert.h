@@ -35,7 +35,7 @@ public:
     virtual ~IFeldtypVordefiniert() = default;
 
     /// 0 for a valid value, else the id of the error. Without `defdaten`, the types that need them accept anything.
-    virtual int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const = 0;
+    virtual int verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const = 0;
 
     // Between the form typed on screen and the stored form. Only tax numbers have two forms.
     virtual Konvertierung convertFromOberflaeche(const std::string& wert,

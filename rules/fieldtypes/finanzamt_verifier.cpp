@@ -6,12 +6,12 @@
 
 namespace mirdakrules_25_0 {
 
-int LaenderkuerzelVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const {
-    const bool gueltig = defdaten == nullptr || defdaten->istLaenderkuerzelGueltig(wert);
+int LaenderkuerzelVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const {
+    const bool gueltig = defdaten == nullptr || defdaten->istLaenderkuerzelGueltig(std::string(wert));
     return gueltig ? FehlerId::KEIN_FEHLER : FehlerId::LAENDERKUERZEL_UNGUELTIG;
 }
 
-int BundesfinanzamtsnummerVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const {
+int BundesfinanzamtsnummerVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const {
     if (defdaten == nullptr) {
         return FehlerId::KEIN_FEHLER;
     }

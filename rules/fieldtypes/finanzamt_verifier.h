@@ -2,7 +2,7 @@
 
 // Values that are valid if the tax-office data know them.
 
-#include <string>
+#include <string_view>
 
 #include "rules/fieldtypes/feldtyp_vordefiniert.h"
 
@@ -13,13 +13,13 @@ inline constexpr int STELLEN_BUNDESFINANZAMTSNUMMER = 4;
 /// The abbreviation of a country.
 class LaenderkuerzelVerifier final : public IFeldtypVordefiniert {
 public:
-    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+    int verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
 };
 
 /// The four-digit number of a tax office.
 class BundesfinanzamtsnummerVerifier final : public IFeldtypVordefiniert {
 public:
-    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+    int verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
 };
 
 }  // namespace mirdakrules_25_0

@@ -40,7 +40,7 @@ bool hatEineWiederholteZiffer(std::span<const int> ziffern) {
 
 }  // namespace
 
-int IdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
+int IdNrVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*defdaten*/) const {
     if (wert.size() != LAENGE) {
         return FehlerId::IDNR_LAENGE;
     }
@@ -54,7 +54,7 @@ int IdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /
     return istMod1110Gueltig(ziffern) ? FehlerId::KEIN_FEHLER : FehlerId::IDNR_PRUEFZIFFER;
 }
 
-int VerfahrenskennungVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
+int VerfahrenskennungVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*defdaten*/) const {
     if (wert.size() != LAENGE) {
         return FehlerId::VERFAHRENSKENNUNG_LAENGE;
     }
@@ -65,7 +65,7 @@ int VerfahrenskennungVerifier::verify(const std::string& wert, const IDefdatenSt
     return istMod1110Gueltig(ziffern) ? FehlerId::KEIN_FEHLER : FehlerId::VERFAHRENSKENNUNG_PRUEFZIFFER;
 }
 
-int RegistrierungsnummerVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
+int RegistrierungsnummerVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*defdaten*/) const {
     if (wert.size() != LAENGE) {
         return FehlerId::REGISTRIERUNGSNUMMER_LAENGE;
     }

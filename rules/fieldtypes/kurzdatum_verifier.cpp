@@ -11,7 +11,7 @@ namespace {
 /// In this century, every fourth year is a leap year.
 constexpr int JAHRHUNDERT = 2000;
 
-int pruefeTagMonatJahr(const std::string& datum) {
+int pruefeTagMonatJahr(std::string_view datum) {
     static const Muster AUFBAU(R"(([0-9]{2})\.([0-9]{2})\.([0-9]{2}))");
     const auto teile = AUFBAU.gruppen(datum);
     const bool gueltig =
@@ -21,11 +21,11 @@ int pruefeTagMonatJahr(const std::string& datum) {
 
 }  // namespace
 
-int DatumMMJJVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
-    return pruefeTagMonatJahr("01." + wert);
+int DatumMMJJVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*defdaten*/) const {
+    return pruefeTagMonatJahr(std::string("01.").append(wert));
 }
 
-int DatumTTMMJJVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
+int DatumTTMMJJVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*defdaten*/) const {
     return pruefeTagMonatJahr(wert);
 }
 

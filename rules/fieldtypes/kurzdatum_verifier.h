@@ -2,7 +2,7 @@
 
 // Dates with a two-digit year.
 
-#include <string>
+#include <string_view>
 
 #include "rules/fieldtypes/feldtyp_vordefiniert.h"
 
@@ -11,13 +11,13 @@ namespace mirdakrules_25_0 {
 /// "12.15".
 class DatumMMJJVerifier final : public IFeldtypVordefiniert {
 public:
-    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+    int verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
 };
 
 /// "31.12.15". Every year divisible by 4 is a leap year, "00" included.
 class DatumTTMMJJVerifier final : public IFeldtypVordefiniert {
 public:
-    int verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+    int verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const override;
 };
 
 }  // namespace mirdakrules_25_0

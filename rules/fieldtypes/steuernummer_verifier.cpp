@@ -38,7 +38,7 @@ int leseFinanzamt(const std::optional<Gruppen>& gruppen) {
     return leseInt(std::string(gruppen->at(0)).append(gruppen->at(1))).value_or(UNLESBAR);
 }
 
-bool istAusgeschlossen(const std::string& steuernummer, const Ausschlussmuster& ausschlussmuster) {
+bool istAusgeschlossen(std::string_view steuernummer, const Ausschlussmuster& ausschlussmuster) {
     return std::any_of(ausschlussmuster.begin(), ausschlussmuster.end(), [&steuernummer](const auto& eintrag) {
         try {
             return getKompiliertesMuster(eintrag.first).passt(steuernummer);
@@ -112,7 +112,7 @@ std::string inOberflaechenform(std::string_view steuernummer, const IDefdatenSte
 
 }  // namespace
 
-int SteuernummerVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const {
+int SteuernummerVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const {
     if (defdaten == nullptr) {
         return FehlerId::KEIN_FEHLER;
     }
@@ -120,7 +120,7 @@ int SteuernummerVerifier::verify(const std::string& wert, const IDefdatenSteuern
     return pruefeSteuernummer(wert, defdaten, bundesform(), bekannt);
 }
 
-int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDefdatenSteuernummer* defdaten,
+int SteuernummerVerifier::pruefeSteuernummer(std::string_view wert, const IDefdatenSteuernummer* defdaten,
                                              const Muster& aufbau, bool finanzamtBekannt) {
     if (defdaten == nullptr) {
         return FehlerId::KEIN_FEHLER;
@@ -171,7 +171,7 @@ Konvertierung SteuernummerVerifier::convertToOberflaeche(const std::string& wert
     return {inOberflaechenform(wert, *defdaten), ""};
 }
 
-int BundessteuernummerVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const {
+int BundessteuernummerVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* defdaten) const {
     static const Muster AUFBAU("911608[0-9]{7}");
     const int fehlerId = SteuernummerVerifier::pruefeSteuernummer(wert, defdaten, AUFBAU, true);
     return fehlerId == FehlerId::KEIN_FEHLER ? FehlerId::KEIN_FEHLER : FehlerId::BUNDESSTEUERNUMMER_UNGUELTIG;

@@ -39,14 +39,17 @@ VordefiniertPruefergebnis VordefinierterTypPruefer::pruefe(const PruefKontext& k
         return entschieden(FORMAL_GUELTIG);
     }
 
-    std::string wert(kontext.getWert());
+    std::string_view wert = kontext.getWert();
     const IDefdatenSteuernummer* defdaten = kontext.getDefdatenSteuernummer();
+    // Only a value typed in screen form is copied: as the converted one.
+    std::string gespeichert;
     if (giltOberflaechenform(typ, kontext.getDarstellungsOptionen())) {
-        auto [gespeichert, fehlertext] = typ.verifier().convertFromOberflaeche(wert, defdaten);
+        auto [umgewandelt, fehlertext] = typ.verifier().convertFromOberflaeche(std::string(wert), defdaten);
         if (!isNull(fehlertext)) {
             return entschieden(meldeFormalenFehler(typ.fehlerKey, fehlertext, kontext));
         }
-        wert = std::move(gespeichert);
+        gespeichert = std::move(umgewandelt);
+        wert = gespeichert;
     }
 
     const int fehlerId = typ.verifier().verify(wert, defdaten);

@@ -24,13 +24,13 @@ bool istGueltig(std::string_view land, std::string_view rest) {
 
 }  // namespace
 
-int UStIdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
+int UStIdNrVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*defdaten*/) const {
     static const Muster AUFBAU("[A-Z]{2}[a-zA-Z0-9]*");
     if (!AUFBAU.passt(wert)) {
         return FehlerId::USTID_AUFBAU;
     }
-    const std::string land = wert.substr(0, 2);
-    const std::string rest = wert.substr(2);
+    const std::string_view land = wert.substr(0, 2);
+    const std::string_view rest = wert.substr(2);
     if (land == DEUTSCHLAND && rest.size() != DEUTSCHE_LAENGE) {
         return FehlerId::USTID_LAENGE_DEUTSCH;
     }
@@ -43,7 +43,7 @@ int UStIdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer
     return istGueltig(land, rest) ? FehlerId::KEIN_FEHLER : FehlerId::USTID_UNGUELTIG;
 }
 
-int DeutscheUStIdNrVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* /*defdaten*/) const {
+int DeutscheUStIdNrVerifier::verify(std::string_view wert, const IDefdatenSteuernummer* /*defdaten*/) const {
     if (wert.size() != DEUTSCHE_LAENGE) {
         return FehlerId::DEUTSCHE_USTID_LAENGE;
     }
