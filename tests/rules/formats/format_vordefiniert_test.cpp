@@ -29,6 +29,34 @@ TEST(FormatVordefiniert, ConvertsATaxNumberWithTheTaxOfficeData) {
     EXPECT_EQ(format.konvertiere("9901012345671", &pruefung.optionen, ZUR_ANZEIGE, &offices), "901/123/45671@99");
 }
 
+TEST(FormatVordefiniert, EveryTypeRefusesTheLongestValueUnderItsOwnKey) {
+    const std::pair<std::string_view, std::string_view> typen[] = {
+        {"BIC", "ungueltigeBIC"},
+        {"IBAN", "ungueltigeIBAN"},
+        {"IDNr", "ungueltigeIDNummer"},
+        {"EMail", "ungueltigeEmail"},
+        {"Verfahrenskennung", "ungueltigeVerfahrenskennung"},
+        {"Registrierungsnummer", "ungueltigeRegistrierungsnummer"},
+        {"DATUM_MMJJ", "ungueltigesDatumMMJJ"},
+        {"DATUM_TTMMJJ", "ungueltigesDatumTTMMJJ"},
+        {"Laenderkuerzel", "ungueltigesLänderkürzel"_l9},
+        {"Bundesfinanzamtsnummer", "ungueltigeBundesfinanzamtsnummer"},
+        {"UStIdNr", "ungueltigeUStIDNr"},
+        {"deutscheUStIdNr", "ungueltigeDeutscheUStIDNr"},
+        {"Steuernummer", "ungueltigeSteuernummer"},
+        {"Bundessteuernummer", "ungueltigeBundessteuernummer"},
+    };
+    const TaxOffices offices;
+    Pruefung pruefung;
+    pruefung.defdaten = &offices;
+    for (const auto& [typ, key] : typen) {
+        const FormatDefinitionVordefiniert format({-1, -1, typ});
+        for (const char zeichen : {'9', 'A'}) {
+            EXPECT_EQ(pruefung.key(format, std::string(99'999, zeichen)), key) << typ << " " << zeichen;
+        }
+    }
+}
+
 TEST(FormatVordefiniert, LimitsTheLengthOfAValidAddress) {
     const FormatDefinitionVordefiniert email({7, 12, "EMail"});
     Pruefung pruefung;

@@ -50,7 +50,7 @@ struct Pruefung {
           optionen(',', information(angaben), datenart.meta().getJahrFuerDatumsergaenzung()) {}
 
     PruefKontext kontext(std::string_view wert) {
-        return {wert, &feld, &sink, nurHinweise, &optionen, nullptr, &logger, &daten, rondModus};
+        return {wert, &feld, &sink, nurHinweise, &optionen, defdaten, &logger, &daten, rondModus};
     }
 
     /// The key of the one error reported; empty for a valid value.
@@ -81,6 +81,7 @@ struct Pruefung {
     RecordingSink sink;
     RecordingLogger log{"error"};
     ValidationLogger logger{&log};
+    const IDefdatenSteuernummer* defdaten = nullptr;
     bool nurHinweise = false;
     bool rondModus = false;
     int ergebnis = FORMAL_GUELTIG;

@@ -54,9 +54,14 @@ TEST(ValidatorFeldData, EveryKindRefusesTheLongestValueAndKeepsAnEmptyOne) {
     angaben.insert(angaben.end(), {{"WertWahr", "ja"}, {"DezimalTrenner", "."}});
     const Pruefung konvertierend(angaben);
     Pruefung pruefung;
-    for (const FormatEintrag& eintrag : FORMATE) {
+    const std::string_view keys[] = {
+        "zahlZuLang",   "stringZuLang",     "datumFormatFalsch", "datumBereichFormatFalsch",
+        "feldJaFalsch", "feldJaNeinFalsch", "ungueltigeEmail",   "stringFalschesMuster",
+        "stringZuLang"};
+    for (std::size_t i = 0; i < std::size(FORMATE); ++i) {
+        const FormatEintrag& eintrag = FORMATE[i];
         const IFormatDefinition& format = feldData.getFormat(eintrag);
-        EXPECT_NE(pruefung.key(format, std::string(99'999, '9')), "") << eintrag.index();
+        EXPECT_EQ(pruefung.key(format, std::string(99'999, '9')), keys[i]) << eintrag.index();
         EXPECT_EQ(konvertierend.intern(format, ""), "") << eintrag.index();
         EXPECT_FALSE(format.brauchtKonvertierung(pruefung.optionen)) << eintrag.index();
     }
