@@ -1,8 +1,5 @@
 // The phases of a large declaration's way through the plug-in, one by one.
 
-#include <memory>
-#include <string>
-
 #include <benchmark/benchmark.h>
 
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"

@@ -1,7 +1,5 @@
 #include "host/cli/options.h"
 
-#include <vector>
-
 #include <CLI/CLI.hpp>
 
 namespace dorv::cli {

@@ -4,7 +4,6 @@
 // the two. With the order "JMT" and the separator "-", "dd.MM.yyyy" is shown as "yyyy-MM-dd".
 
 #include <string>
-#include <string_view>
 
 #include "rules/formats/darstellungs_information.h"
 

@@ -3,7 +3,6 @@
 // The format of free texts and of closed and open lists of values.
 
 #include <optional>
-#include <span>
 
 #include "rules/formats/format_definition.h"
 #include "rules/formats/format_parameter.h"

@@ -4,7 +4,6 @@
 // All sets are named by unique name. An identifier without indices throws std::out_of_range.
 
 #include <string>
-#include <string_view>
 
 #include "rules/meta/identifier_mengen.h"
 #include "rules/meta/meta_datenart_vz_app.h"

@@ -11,7 +11,6 @@
 #include <set>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "rules/ids/identifier.h"

@@ -17,7 +17,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "rules/api/ergebnis.h"
 #include "rules/log/validation_logger.h"

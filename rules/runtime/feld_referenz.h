@@ -9,7 +9,6 @@
 // A text also converts to a reference or a list by itself. It is then parsed and looked up at every use.
 
 #include <concepts>
-#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "tests/rules/formats/pruefung.h"
-#include "util/latin9.h"
 
 namespace mirdakrules_25_0::test {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <memory>
-#include <tuple>
 
 #include <gmock/gmock.h>
 #include <xercesc/util/OutOfMemoryException.hpp>
