@@ -7,12 +7,14 @@
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
+#include "comp/dorvqim2/data/vorsatz.h"
 #include "comp/dorvqim2/result/result_document.h"
 #include "comp/dorvqim2/result/return_codes.h"
 #include "fuzz/bare_parse.h"
 #include "fuzz/declaration_mutator.h"
 #include "fuzz/require.h"
 #include "fuzz/rig.h"
+#include "util/strings.h"
 
 namespace dorv::fuzz {
 namespace {
@@ -27,9 +29,13 @@ void countFiredRules(const std::string& resultXml) {
     }
 }
 
+qim2::QIMErklDaten& declarationOf(standin::ProcessingData& data) {
+    auto& blocks = dynamic_cast<qim2::QIMNutzdatenListe&>(*data.getNutzdaten());
+    return dynamic_cast<qim2::QIMErklDaten&>(*blocks.get(0));
+}
+
 std::size_t countValues(standin::ProcessingData& data) {
-    const auto& blocks = dynamic_cast<const qim2::QIMNutzdatenListe&>(*data.getNutzdaten());
-    const auto& block = dynamic_cast<const qim2::QIMErklDaten&>(*blocks.get(0));
+    const qim2::QIMErklDaten& block = declarationOf(data);
     return block.getWerte().size() + block.getNichtParsbareUntersachbereiche().size();
 }
 
@@ -49,12 +55,145 @@ void requireFullyRead(standin::ProcessingData& data, bool hasWarned) {
     require(hasWarned || countValues(data) >= fields, "no field is dropped without a warning");
 }
 
-void write(standin::ProcessingData& data, bool isFaultless) {
+/// Whether it succeeds.
+bool write(standin::ProcessingData& data, bool isFaultless) {
     const int resultCode = Rig::get().service().writeNds(data);
     // Only XML 1.1 can bring a character that the payload cannot hold.
     require(resultCode == code::OK || !isFaultless || data.getXml().find("1.1") != std::string::npos,
             "a faultless declaration is written");
     require(bareParse(data.getNdsXml(), "ISO-8859-15").wellFormed, "the payload is well-formed", data.getNdsXml());
+    return resultCode == code::OK;
+}
+
+std::string attribute(std::string_view element, std::string_view name) {
+    const std::string key = ' ' + std::string(name) + "=\"";
+    const std::size_t start = element.find(key);
+    if (start == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t begin = start + key.size();
+    return std::string(element.substr(begin, element.find('"', begin) - begin));
+}
+
+/// The written payload, which is in the form dialect, said in the flat one. Only the writer's own layout is known.
+std::string flatOf(std::string_view payload) {
+    std::string flat;
+    std::string formNumber;
+    std::size_t at = 0;
+    for (std::size_t start = payload.find('<'); start != std::string_view::npos; start = payload.find('<', at)) {
+        flat += payload.substr(at, start - at);
+        at = payload.find('>', start) + 1;
+        const std::string_view element = payload.substr(start, at - start);
+        if (element.starts_with("<Vordruck ")) {
+            formNumber = attribute(element, "lfdNr");
+        } else if (element.starts_with("<TeleNummer>")) {
+            // The flat dialect may not bring one.
+            at = payload.find("</TeleNummer>", at) + std::string_view("</TeleNummer>").size();
+        } else if (element.starts_with("<Feld ")) {
+            std::string field = "<Feld nr=\"" + attribute(element, "nr") + "\" lfdNr=\"" + formNumber + "\" index=\"" +
+                                attribute(element, "index") + "\" wert=\"" + attribute(element, "wert") + "\"/>";
+            if (!element.ends_with("/>")) {
+                const std::size_t mark = payload.find("<Kz ", at);
+                const std::string participant = attribute(payload.substr(mark, payload.find('>', mark) - mark), "usb");
+                at = payload.find("</Feld>", mark) + std::string_view("</Feld>").size();
+                field = "<Usb nr=\"" + participant + "\">" + field + "</Usb>";
+            }
+            flat += field;
+        } else if (element != "</Vordruck>" && element != "<TeleNummer/>") {
+            flat += element;
+        }
+    }
+    return flat + std::string(payload.substr(at));
+}
+
+/// The payload with what is drawn at random for each processing, the tele number and the key built from it, masked.
+std::string masked(std::string payload, const qim2::QIMErklDaten& declaration) {
+    const std::string& teleNumber = declaration.getTeleNummer();
+    payload = util::replaceAll(payload, "<TeleNummer>" + teleNumber + "<", "<TeleNummer>?<");
+    payload = util::replaceAll(payload, "nr=\"0100070\" wert=\"" + teleNumber + '"', "nr=\"0100070\" wert=\"?\"");
+    if (declaration.getOrdNrArt() == "O" && !declaration.getStNr().empty()) {
+        payload = util::replaceAll(payload, declaration.getStNr(), "?");
+    }
+    return payload;
+}
+
+bool haveSameHeader(const qim2::QIMErklDaten& one, const qim2::QIMErklDaten& other) {
+    return one.getNutzdatenTicket() == other.getNutzdatenTicket() &&
+           one.getNutzdatenHeaderVersion() == other.getNutzdatenHeaderVersion() &&
+           one.getEmpfaengerId() == other.getEmpfaengerId() && one.getEmpfaenger() == other.getEmpfaenger() &&
+           one.getProduktName() == other.getProduktName() && one.getProduktVersion() == other.getProduktVersion() &&
+           one.getDatenLieferant() == other.getDatenLieferant() && one.getCopyright() == other.getCopyright() &&
+           one.getTeleNummer() == other.getTeleNummer();
+}
+
+/// What a written payload must give when it is read back.
+bool isReadBack(const qim2::QIMErklDaten& readBack, const qim2::QIMErklDaten& written) {
+    // Where there was no date, the writer puts in the present.
+    const bool isDated = !written.getErstelldatum().empty();
+    const auto skipDate = [isDated](qim2::FeldWerte::Zeiger& value) {
+        while (!isDated && value.gueltig() &&
+               (value.name().ends_with("/Erstelldatum") || value.name().ends_with("/Erstellzeit"))) {
+            value.weiter();
+        }
+    };
+    auto one = readBack.getWerte().anfang();
+    auto other = written.getWerte().anfang();
+    for (skipDate(one), skipDate(other); one.gueltig() && other.gueltig(); skipDate(one), skipDate(other)) {
+        if (one.name() != other.name() || one.stelle() != other.stelle() || one.wert() != other.wert()) {
+            return false;
+        }
+        one.weiter();
+        other.weiter();
+    }
+    return !one.gueltig() && !other.gueltig() && haveSameHeader(readBack, written);
+}
+
+struct Run {
+    standin::ProcessingData data;
+    int resultCode = code::OK;
+    qim2::ProcessingResult result;
+    std::string payload;
+};
+
+/// Processes and writes a payload that was written before, read in one dialect.
+void rerun(Run& run, const standin::Flags& flags) {
+    Rig& rig = Rig::get();
+    run.data.flags = flags;
+    std::string resultXml;
+    run.resultCode = rig.process(run.data, resultXml);
+    run.result = qim2::parseResultDocument(resultXml);
+    if (qim2::isProcessingOk(run.resultCode)) {
+        require(rig.service().writeNds(run.data) == code::OK, "a payload that was written once is written again",
+                run.data.getXml());
+        run.payload = masked(run.data.getNdsXml(), declarationOf(run.data));
+    }
+}
+
+/// The written payload is one declaration in both dialects: read back, each gives the same values, findings and
+/// payload.
+void requireDialectsAgree(standin::ProcessingData& data) {
+    constexpr std::string_view START =
+        R"(<?xml version="1.0" encoding="ISO-8859-15"?><Mirdak><TransferHeader/><DatenTeil>)";
+    constexpr std::string_view END = "</DatenTeil></Mirdak>";
+    const std::string& payload = data.getNdsXml();
+    Run forms{standin::ProcessingData(std::string(START) + payload + std::string(END))};
+    Run flat{standin::ProcessingData(std::string(START) + flatOf(payload) + std::string(END))};
+
+    Rig& rig = Rig::get();
+    require(rig.service().readNds(forms.data, nullptr) == code::OK, "a written payload is read back", payload);
+    require(isReadBack(declarationOf(forms.data), declarationOf(data)), "a written payload gives the values again",
+            payload);
+    require(rig.service().readKds(flat.data, nullptr) == code::OK, "a written payload is read in the flat dialect",
+            flat.data.getXml());
+    require(declarationOf(flat.data) == declarationOf(forms.data), "both dialects give the same values",
+            flat.data.getXml());
+
+    rerun(forms, data.flags);
+    rerun(flat, data.flags);
+    require(forms.resultCode == flat.resultCode, "both dialects give the same result code", payload);
+    require(forms.result.getErrors() == flat.result.getErrors() && forms.result.getHints() == flat.result.getHints(),
+            "both dialects give the same findings", payload);
+    require(forms.payload == flat.payload, "both dialects give the same payload", forms.payload + '\n' + flat.payload);
 }
 
 void run(standin::ProcessingData& data) {
@@ -78,7 +217,9 @@ void run(standin::ProcessingData& data) {
     countFiredRules(resultXml);
 
     const bool isFaultless = resultCode == code::OK && data.flags.fehler && !data.flags.ersteSeiteDruck;
-    write(data, isFaultless);
+    if (write(data, isFaultless)) {
+        requireDialectsAgree(data);
+    }
     if (isPrinted(data.getXml())) {
         require(rig.print(data) || !isFaultless, "a faultless declaration is printed");
     }
