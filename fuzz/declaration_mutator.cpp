@@ -17,20 +17,6 @@ namespace {
 
 using mirdakrules_25_0::MetaFeld;
 using Span = XmlMutator::Span;
-using standin::Flags;
-
-constexpr std::string_view OTHER_DIALECT = "--other-dialect";
-constexpr std::string_view PRINT = "--print";
-
-/// Each turns a default into its opposite.
-constexpr std::pair<std::string_view, bool Flags::*> OPTIONS[] = {
-    {"--authenticated", &Flags::authentifiziert},
-    {"--test-case", &Flags::testfall},
-    {"--first-page", &Flags::ersteSeiteDruck},
-    {"--hints", &Flags::hinweise},
-    {"--no-errors", &Flags::fehler},
-    {"--preview", &Flags::vorschau},
-};
 
 // clang-format off
 /// Every format of the data type accepts some of these.
@@ -43,14 +29,6 @@ constexpr const char* VALUES[] = {
 constexpr const char* ODD_POSITIONS[] = {
     "", "0", "2", "99", "100", "500", "99999", "100000", "-1", "-2", "2147483647", "-2147483648", "4294967297", "x"};
 // clang-format on
-
-bool contains(std::string_view xml, std::string_view part) {
-    return xml.find(part) != std::string_view::npos;
-}
-
-bool hasForms(std::string_view xml) {
-    return contains(xml, "<Vordruck");
-}
 
 const std::vector<const char*>& fittingValues(const MetaFeld& field) {
     static std::map<const void*, std::vector<const char*>> byFormat;
@@ -150,22 +128,6 @@ void mutateDeclaration(XmlMutator& mutator) {
         mutator.oneOf(CHANGES)(mutator);
     } while (mutator.oneIn(2));
     setOption(mutator, PRINT, mutator.oneIn(12));
-}
-
-Flags flagsOf(std::string_view xml) {
-    Flags flags;
-    for (const auto& [option, flag] : OPTIONS) {
-        flags.*flag ^= contains(xml, option);
-    }
-    return flags;
-}
-
-bool isReadAsForms(std::string_view xml) {
-    return hasForms(xml) != contains(xml, OTHER_DIALECT);
-}
-
-bool isPrinted(std::string_view xml) {
-    return contains(xml, PRINT);
 }
 
 }  // namespace dorv::fuzz

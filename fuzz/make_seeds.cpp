@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "comp/dorvqim2/result/result_document.h"
+#include "fuzz/options.h"
+#include "fuzz/require.h"
 #include "fuzz/rig.h"
 #include "tests/support/declaration_xml.h"
 #include "tests/support/examples.h"
@@ -17,29 +20,69 @@ using test::edited;
 using test::example;
 using Seeds = std::vector<std::string>;
 
-Seeds declarations() {
+/// How far a declaration seed gets. Those that reach the rules are what the fuzzer turns into other findings.
+enum class Reach { REFUSED, CLEAN, FINDINGS };
+
+struct Declaration {
+    std::string text;
+    Reach reach;
+};
+
+Reach reachOf(const std::string& declaration) {
+    Rig& rig = Rig::get();
+    standin::ProcessingData data(declaration);
+    data.flags = flagsOf(declaration);
+    IMirdakDataProcessingService& service = rig.service();
+    if ((isReadAsForms(declaration) ? service.readNds(data, nullptr) : service.readKds(data, nullptr)) != code::OK) {
+        return Reach::REFUSED;
+    }
+    std::string resultXml;
+    rig.process(data, resultXml);
+    const qim2::ProcessingResult result = qim2::parseResultDocument(resultXml);
+    return result.getErrors().empty() && result.getHints().empty() ? Reach::CLEAN : Reach::FINDINGS;
+}
+
+std::vector<Declaration> declarations() {
     using namespace dorv_77_2015::test;
     const std::string trader = example("sole_trader");
     const std::string mistakes = example("mistakes");
-    Seeds seeds{
-        trader,
-        mistakes,
-        example("partnership"),
-        flatXml(completeDeclaration(1, 1)),
-        formXml(completeDeclaration(1, 1)),
-        trader + "<?host --first-page?>",
-        trader.substr(0, trader.find("</Mirdak>")),
-        edited(mistakes, "version=\"1.0\"", "version=\"1.1\""),
-        edited(mistakes, "<Mirdak ", "<!DOCTYPE Mirdak SYSTEM \"file:///none\" [<!ENTITY e SYSTEM \"e\">]><Mirdak "),
-        edited(mistakes, "<Mirdak ",
-               "<Mirdak xmlns:s=\"http://www.w3.org/2001/XMLSchema-instance\" s:schemaLocation=\"n http://none/\" "),
-        edited(trader, "\"nein\"/>",
-               "\"ja\"><ArtRueckuebermittlung>INTERNET</ArtRueckuebermittlung><SchluesselRueckuebermittlung>k"
-               "</SchluesselRueckuebermittlung><AdresseRueckuebermittlung>a@example.org</AdresseRueckuebermittlung>"
-               "</Rueckuebermittlung><ID>47136925840</ID>"),
+    const std::string partnership = example("partnership");
+    std::vector<Declaration> declarations{
+        {trader, Reach::CLEAN},
+        {mistakes, Reach::FINDINGS},
+        {mistakes + "<?host --hints?>", Reach::FINDINGS},
+        {partnership, Reach::CLEAN},
+        // The total of the income does not add up.
+        {edited(partnership, "wert=\"249900,00\"", "wert=\"249999,00\""), Reach::FINDINGS},
+        {flatXml(completeDeclaration(1, 1)), Reach::CLEAN},
+        {formXml(completeDeclaration(1, 1)), Reach::CLEAN},
+        {trader + "<?host --first-page?>", Reach::CLEAN},
+        {trader.substr(0, trader.find("</Mirdak>")), Reach::REFUSED},
+        {edited(mistakes, "version=\"1.0\"", "version=\"1.1\""), Reach::FINDINGS},
+        {edited(mistakes, "<Mirdak ", "<!DOCTYPE Mirdak SYSTEM \"file:///none\" [<!ENTITY e SYSTEM \"e\">]><Mirdak "),
+         Reach::REFUSED},
+        {edited(mistakes, "<Mirdak ",
+                "<Mirdak xmlns:s=\"http://www.w3.org/2001/XMLSchema-instance\" s:schemaLocation=\"n http://none/\" "),
+         Reach::FINDINGS},
+        {edited(trader, "\"nein\"/>",
+                "\"ja\"><ArtRueckuebermittlung>INTERNET</ArtRueckuebermittlung><SchluesselRueckuebermittlung>k"
+                "</SchluesselRueckuebermittlung><AdresseRueckuebermittlung>a@example.org</AdresseRueckuebermittlung>"
+                "</Rueckuebermittlung><ID>47136925840</ID>"),
+         Reach::FINDINGS},
     };
-    for (std::string& seed : seeds) {
-        seed += "<?host --print?>";
+    for (Declaration& declaration : declarations) {
+        declaration.text += "<?host --print?>";
+    }
+    return declarations;
+}
+
+/// Requires that each gets as far as it is meant to, so that no change of the reader leaves the rules unfuzzed.
+Seeds checked(const std::vector<Declaration>& declarations) {
+    Seeds seeds;
+    for (const Declaration& declaration : declarations) {
+        require(reachOf(declaration.text) == declaration.reach, "a declaration seed gets as far as it is meant to",
+                declaration.text);
+        seeds.push_back(declaration.text);
     }
     return seeds;
 }
@@ -104,7 +147,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    write(folder / "declaration", declarations());
+    write(folder / "declaration", checked(declarations()));
     write(folder / "result", results());
     write(folder / "value", values());
 }
