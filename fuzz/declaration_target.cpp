@@ -1,12 +1,12 @@
 // A declaration in either dialect through read, process, write and print, with the log on.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <iterator>
 #include <string>
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
-#include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
 #include "comp/dorvqim2/data/vorsatz.h"
 #include "comp/dorvqim2/result/result_document.h"
 #include "comp/dorvqim2/result/return_codes.h"
@@ -14,7 +14,6 @@
 #include "fuzz/declaration_mutator.h"
 #include "fuzz/require.h"
 #include "fuzz/rig.h"
-#include "util/strings.h"
 
 namespace dorv::fuzz {
 namespace {
@@ -27,11 +26,6 @@ void countFiredRules(const std::string& resultXml) {
     for (const qim2::ResultEntry& error : result.getErrors()) {
         firedRules[std::hash<std::string>()(error.fachlicheId) % std::size(firedRules)] = 1;
     }
-}
-
-qim2::QIMErklDaten& declarationOf(standin::ProcessingData& data) {
-    auto& blocks = dynamic_cast<qim2::QIMNutzdatenListe&>(*data.getNutzdaten());
-    return dynamic_cast<qim2::QIMErklDaten&>(*blocks.get(0));
 }
 
 std::size_t countValues(standin::ProcessingData& data) {
@@ -106,17 +100,6 @@ std::string flatOf(std::string_view payload) {
     return flat + std::string(payload.substr(at));
 }
 
-/// The payload with what is drawn at random for each processing, the tele number and the key built from it, masked.
-std::string masked(std::string payload, const qim2::QIMErklDaten& declaration) {
-    const std::string& teleNumber = declaration.getTeleNummer();
-    payload = util::replaceAll(payload, "<TeleNummer>" + teleNumber + "<", "<TeleNummer>?<");
-    payload = util::replaceAll(payload, "nr=\"0100070\" wert=\"" + teleNumber + '"', "nr=\"0100070\" wert=\"?\"");
-    if (declaration.getOrdNrArt() == "O" && !declaration.getStNr().empty()) {
-        payload = util::replaceAll(payload, declaration.getStNr(), "?");
-    }
-    return payload;
-}
-
 bool haveSameHeader(const qim2::QIMErklDaten& one, const qim2::QIMErklDaten& other) {
     return one.getNutzdatenTicket() == other.getNutzdatenTicket() &&
            one.getNutzdatenHeaderVersion() == other.getNutzdatenHeaderVersion() &&
@@ -126,26 +109,43 @@ bool haveSameHeader(const qim2::QIMErklDaten& one, const qim2::QIMErklDaten& oth
            one.getTeleNummer() == other.getTeleNummer();
 }
 
-/// What a written payload must give when it is read back.
-bool isReadBack(const qim2::QIMErklDaten& readBack, const qim2::QIMErklDaten& written) {
-    // Where there was no date, the writer puts in the present.
-    const bool isDated = !written.getErstelldatum().empty();
-    const auto skipDate = [isDated](qim2::FeldWerte::Zeiger& value) {
-        while (!isDated && value.gueltig() &&
-               (value.name().ends_with("/Erstelldatum") || value.name().ends_with("/Erstellzeit"))) {
+bool isDigits(std::string_view text, std::size_t size) {
+    return text.size() == size && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string described(const qim2::FeldWerte::Zeiger& value) {
+    if (!value.gueltig()) {
+        return "nothing";
+    }
+    const qim2::Stelle& place = value.stelle();
+    return value.name() + " (" + std::to_string(place.usb) + ", " + std::to_string(place.lfdNr) + ", " +
+           std::to_string(place.index) + ") = \"" + std::string(value.wert()) + '"';
+}
+
+/// How a written payload that was read back differs from what was written; empty when it does not. The record header
+/// is written whole, so an empty value stands for one that is absent.
+std::string differenceOfReadBack(const qim2::QIMErklDaten& readBack, const qim2::QIMErklDaten& written) {
+    // The writer puts in the present where there is no date, midnight where there is no time, and zeros where either
+    // is malformed.
+    const bool isDated = isDigits(written.getErstelldatum(), 8) && isDigits(written.getErstellzeit(), 6);
+    const auto skipUnwritten = [isDated](qim2::FeldWerte::Zeiger& value) {
+        while (value.gueltig() && (value.wert().empty() || (!isDated && (value.name().ends_with("/Erstelldatum") ||
+                                                                         value.name().ends_with("/Erstellzeit"))))) {
             value.weiter();
         }
     };
     auto one = readBack.getWerte().anfang();
     auto other = written.getWerte().anfang();
-    for (skipDate(one), skipDate(other); one.gueltig() && other.gueltig(); skipDate(one), skipDate(other)) {
-        if (one.name() != other.name() || one.stelle() != other.stelle() || one.wert() != other.wert()) {
-            return false;
+    for (skipUnwritten(one), skipUnwritten(other); one.gueltig() || other.gueltig();
+         skipUnwritten(one), skipUnwritten(other)) {
+        if (!one.gueltig() || !other.gueltig() || one.name() != other.name() || one.stelle() != other.stelle() ||
+            one.wert() != other.wert()) {
+            return "read back " + described(one) + ", written " + described(other);
         }
         one.weiter();
         other.weiter();
     }
-    return !one.gueltig() && !other.gueltig() && haveSameHeader(readBack, written);
+    return haveSameHeader(readBack, written) ? "" : "the data beside the fields";
 }
 
 struct Run {
@@ -181,8 +181,8 @@ void requireDialectsAgree(standin::ProcessingData& data) {
 
     Rig& rig = Rig::get();
     require(rig.service().readNds(forms.data, nullptr) == code::OK, "a written payload is read back", payload);
-    require(isReadBack(declarationOf(forms.data), declarationOf(data)), "a written payload gives the values again",
-            payload);
+    const std::string difference = differenceOfReadBack(declarationOf(forms.data), declarationOf(data));
+    require(difference.empty(), "a written payload gives the values again", difference + '\n' + payload);
     require(rig.service().readKds(flat.data, nullptr) == code::OK, "a written payload is read in the flat dialect",
             flat.data.getXml());
     require(declarationOf(flat.data) == declarationOf(forms.data), "both dialects give the same values",

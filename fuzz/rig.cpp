@@ -1,7 +1,9 @@
 #include "fuzz/rig.h"
 
 #include <memory>
+#include <tuple>
 
+#include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
 #include "comp/dorvqim2/result/return_codes.h"
 #include "fuzz/bare_parse.h"
 #include "fuzz/require.h"
@@ -10,6 +12,7 @@
 #include "host/print2/print_engine.h"
 #include "plugin/data_type.h"
 #include "tests/support/examples.h"
+#include "util/strings.h"
 
 namespace dorv::fuzz {
 
@@ -24,8 +27,12 @@ Rig::Rig()
                  [](int /*phase*/, unsigned /*done*/, unsigned /*total*/) {}),
       service_(talv::getValidator(), dorv_77_2015::PRINT_TEMPLATE.packed, &talv::getDruckvorlagenInfo(), &log_,
                std::make_unique<standin::HostObject>()),
-      knownDeclaration_(test::example("mistakes")),
-      knownResult_(checkKnownDeclaration()) {
+      known_{{test::example("mistakes"), false},
+             // The total of the income does not add up.
+             {test::edited(test::example("partnership"), "wert=\"249900,00\"", "wert=\"249999,00\""), true}} {
+    for (Known& known : known_) {
+        std::tie(known.result, known.payload) = check(known);
+    }
     forbidOutsideAccess();
 }
 
@@ -54,19 +61,38 @@ bool Rig::print(standin::ProcessingData& data) {
 }
 
 void Rig::requireUnharmed() {
-    const std::string result = checkKnownDeclaration();
-    require(result == knownResult_, "the next call on the same service gives the right answer", result);
+    for (const Known& known : known_) {
+        const auto [result, payload] = check(known);
+        require(result == known.result, "the next call on the same service gives the right result", result);
+        require(payload == known.payload, "the next call on the same service writes the right payload", payload);
+    }
 }
 
-std::string Rig::checkKnownDeclaration() {
+std::pair<std::string, std::string> Rig::check(const Known& known) {
     log_.isOn = false;
-    standin::ProcessingData data(knownDeclaration_);
+    standin::ProcessingData data(known.text);
+    const int readCode = known.isInForms ? service_.readNds(data, nullptr) : service_.readKds(data, nullptr);
     std::string result;
-    require(service_.readKds(data, nullptr) == code::OK &&
-                service_.process(data, &environment_, &messages_, result) == code::ERRORS_FOUND,
-            "the known declaration is read, and has errors");
+    require(readCode == code::OK && service_.process(data, &environment_, &messages_, result) == code::ERRORS_FOUND &&
+                service_.writeNds(data) == code::OK,
+            "a known declaration is read, has errors, and is written", known.text);
     log_.isOn = true;
-    return result;
+    return {result, masked(data.getNdsXml(), declarationOf(data))};
+}
+
+qim2::QIMErklDaten& declarationOf(standin::ProcessingData& data) {
+    auto& blocks = dynamic_cast<qim2::QIMNutzdatenListe&>(*data.getNutzdaten());
+    return dynamic_cast<qim2::QIMErklDaten&>(*blocks.get(0));
+}
+
+std::string masked(std::string text, const qim2::QIMErklDaten& declaration) {
+    const std::string& teleNumber = declaration.getTeleNummer();
+    text = util::replaceAll(text, "<TeleNummer>" + teleNumber + "<", "<TeleNummer>?<");
+    text = util::replaceAll(text, "nr=\"0100070\" wert=\"" + teleNumber + '"', "nr=\"0100070\" wert=\"?\"");
+    if (declaration.getOrdNrArt() == "O" && !declaration.getStNr().empty()) {
+        text = util::replaceAll(text, declaration.getStNr(), "?");
+    }
+    return text;
 }
 
 }  // namespace dorv::fuzz

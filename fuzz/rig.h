@@ -6,7 +6,9 @@
 //     if (Rig::get().service().readKds(data, nullptr) == code::OK) { Rig::get().process(data, resultXml); }
 
 #include <string>
+#include <vector>
 
+#include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "host/plugin2/result_codes.h"
 #include "host/plugin2/standin/environment.h"
 #include "host/plugin2/standin/factories.h"
@@ -30,6 +32,12 @@ struct Log : IPluginLogger {
     bool hasWarned = false;
 };
 
+/// The block that a successful read leaves.
+qim2::QIMErklDaten& declarationOf(standin::ProcessingData& data);
+
+/// A written text with what each processing draws anew masked: the tele number, and the order key made from it.
+std::string masked(std::string text, const qim2::QIMErklDaten& declaration);
+
 class Rig {
 public:
     static Rig& get();
@@ -43,21 +51,29 @@ public:
     /// Whether it succeeds.
     bool print(standin::ProcessingData& data);
 
-    /// Requires that a known declaration gets the result that it got before the first input.
+    /// Requires that the known declarations, one in each dialect, get the result and the payload that they got
+    /// before the first input.
     void requireUnharmed();
 
 private:
+    struct Known {
+        std::string text;
+        bool isInForms;
+        std::string result;
+        std::string payload;
+    };
+
     Rig();
 
-    std::string checkKnownDeclaration();
+    /// The result and the masked payload.
+    std::pair<std::string, std::string> check(const Known& known);
 
     standin::Factories factories_;
     standin::Environment environment_;
     standin::Messages messages_;
     Log log_;
     talv::TALVDataProcessingService service_;
-    std::string knownDeclaration_;
-    std::string knownResult_;
+    std::vector<Known> known_;
 };
 
 }  // namespace dorv::fuzz
