@@ -33,6 +33,14 @@ std::size_t countValues(standin::ProcessingData& data) {
     return block.getWerte().size() + block.getNichtParsbareUntersachbereiche().size();
 }
 
+/// Whether the reader kept a value that it could not place, for the checks to report.
+bool hasUnplacedValue(standin::ProcessingData& data) {
+    const qim2::QIMErklDaten& block = declarationOf(data);
+    return !block.getNichtParsbareUntersachbereiche().empty() ||
+           std::ranges::any_of(block.getWerte().getNamen(),
+                               [](const qim2::FeldAnzahl& field) { return !field.name.starts_with('/'); });
+}
+
 void requireFullyRead(standin::ProcessingData& data, bool hasWarned) {
     const std::string_view xml = data.getXml();
     const Outline outline = bareParse(xml);
@@ -126,11 +134,15 @@ std::string described(const qim2::FeldWerte::Zeiger& value) {
 /// is written whole, so an empty value stands for one that is absent.
 std::string differenceOfReadBack(const qim2::QIMErklDaten& readBack, const qim2::QIMErklDaten& written) {
     // The writer puts in the present where there is no date, midnight where there is no time, and zeros where either
-    // is malformed.
+    // is malformed. A sub-area given as -2, which is always an error, is written as the number that stands in for it,
+    // and that reads back as no number.
     const bool isDated = isDigits(written.getErstelldatum(), 8) && isDigits(written.getErstellzeit(), 6);
-    const auto skipUnwritten = [isDated](qim2::FeldWerte::Zeiger& value) {
-        while (value.gueltig() && (value.wert().empty() || (!isDated && (value.name().ends_with("/Erstelldatum") ||
-                                                                         value.name().ends_with("/Erstellzeit"))))) {
+    const auto isUnwritten = [isDated](const qim2::FeldWerte::Zeiger& value) {
+        const bool isDate = value.name().ends_with("/Erstelldatum") || value.name().ends_with("/Erstellzeit");
+        return value.wert().empty() || (isDate && !isDated) || value.stelle().usb == qim2::USB_MINUS_ZWEI;
+    };
+    const auto skipUnwritten = [&](qim2::FeldWerte::Zeiger& value) {
+        while (value.gueltig() && isUnwritten(value)) {
             value.weiter();
         }
     };
@@ -201,6 +213,7 @@ void run(standin::ProcessingData& data) {
     rig.log().hasWarned = false;
     const int readCode =
         isReadAsForms(data.getXml()) ? rig.service().readNds(data, nullptr) : rig.service().readKds(data, nullptr);
+    const bool isUnplaced = readCode == code::OK && hasUnplacedValue(data);
     if (readCode == code::OK) {
         requireFullyRead(data, rig.log().hasWarned);
     }
@@ -215,6 +228,8 @@ void run(standin::ProcessingData& data) {
         return;
     }
     countFiredRules(resultXml);
+    require(!isUnplaced || resultCode != code::OK || !data.flags.fehler, "a value without a place is no success",
+            resultXml);
 
     const bool isFaultless = resultCode == code::OK && data.flags.fehler && !data.flags.ersteSeiteDruck;
     if (write(data, isFaultless)) {

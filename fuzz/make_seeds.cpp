@@ -57,6 +57,15 @@ std::vector<Declaration> declarations() {
         {flatXml(completeDeclaration(1, 1)), Reach::CLEAN},
         {formXml(completeDeclaration(1, 1)), Reach::CLEAN},
         {trader + "<?host --first-page?>", Reach::CLEAN},
+        // Values that the reader keeps without a place, for the checks to report.
+        {edited(trader, "<!-- Profit -->", "<Feld nr=\"4711\" lfdNr=\"1\" index=\"1\" wert=\"1\"/>"), Reach::FINDINGS},
+        {edited(trader, "<!-- Profit -->",
+                "<Usb nr=\"x\"><Feld nr=\"6300001\" lfdNr=\"1\" index=\"1\" wert=\"SE\"/></Usb>"),
+         Reach::FINDINGS},
+        // A sub-area given as -2 is kept apart from none, and is written as the number that stands in for it.
+        {edited(partnership, "<Kz usb=\"1\"/>", "<Kz usb=\"-2\"/>"), Reach::FINDINGS},
+        // The payload keeps a line break, tab or carriage return as it stands, and a reader makes blanks of them.
+        {edited(trader, "wert=\"Schreinerei\"", "wert=\"Schrei&#10;ne&#9;rei&#13;\""), Reach::FINDINGS},
         {trader.substr(0, trader.find("</Mirdak>")), Reach::REFUSED},
         {edited(mistakes, "version=\"1.0\"", "version=\"1.1\""), Reach::FINDINGS},
         {edited(mistakes, "<Mirdak ", "<!DOCTYPE Mirdak SYSTEM \"file:///none\" [<!ENTITY e SYSTEM \"e\">]><Mirdak "),
