@@ -64,6 +64,9 @@ std::vector<Declaration> declarations() {
          Reach::FINDINGS},
         // A sub-area given as -2 is kept apart from none, and is written as the number that stands in for it.
         {edited(partnership, "<Kz usb=\"1\"/>", "<Kz usb=\"-2\"/>"), Reach::FINDINGS},
+        // The record header has a value only in its one place.
+        {edited(trader, "<!-- Profit -->", "<Feld nr=\"AbsStr\" lfdNr=\"99\" index=\"1\" wert=\"77\"/>"),
+         Reach::FINDINGS},
         // The payload keeps a line break, tab or carriage return as it stands, and a reader makes blanks of them.
         {edited(trader, "wert=\"Schreinerei\"", "wert=\"Schrei&#10;ne&#9;rei&#13;\""), Reach::FINDINGS},
         {trader.substr(0, trader.find("</Mirdak>")), Reach::REFUSED},
