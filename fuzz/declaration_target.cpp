@@ -1,4 +1,5 @@
-// A declaration in either dialect through read, process, write and print, with the log on.
+// A declaration in either dialect through read, process, write and print, with the log on. What it writes is read
+// back in both dialects, which must agree with it and with each other.
 
 #include <algorithm>
 #include <cstdint>
@@ -23,8 +24,10 @@ __attribute__((used, section("__libfuzzer_extra_counters"))) std::uint8_t firedR
 
 void countFiredRules(const std::string& resultXml) {
     const qim2::ProcessingResult result = qim2::parseResultDocument(resultXml);
-    for (const qim2::ResultEntry& error : result.getErrors()) {
-        firedRules[std::hash<std::string>()(error.fachlicheId) % std::size(firedRules)] = 1;
+    for (const auto* findings : {&result.getErrors(), &result.getHints()}) {
+        for (const qim2::ResultEntry& finding : *findings) {
+            firedRules[std::hash<std::string>()(finding.fachlicheId) % std::size(firedRules)] = 1;
+        }
     }
 }
 
