@@ -111,13 +111,31 @@ std::string flatOf(std::string_view payload) {
     return flat + std::string(payload.substr(at));
 }
 
-bool haveSameHeader(const qim2::QIMErklDaten& one, const qim2::QIMErklDaten& other) {
-    return one.getNutzdatenTicket() == other.getNutzdatenTicket() &&
-           one.getNutzdatenHeaderVersion() == other.getNutzdatenHeaderVersion() &&
-           one.getEmpfaengerId() == other.getEmpfaengerId() && one.getEmpfaenger() == other.getEmpfaenger() &&
-           one.getProduktName() == other.getProduktName() && one.getProduktVersion() == other.getProduktVersion() &&
-           one.getDatenLieferant() == other.getDatenLieferant() && one.getCopyright() == other.getCopyright() &&
-           one.getTeleNummer() == other.getTeleNummer();
+/// What a reader makes of a value that the writer put out as it stands: a line end becomes a line feed, and in an
+/// attribute, where the fields keep their values, a line feed or a tab becomes a blank. The payload keeps these bytes
+/// raw on purpose, since its receivers rely on them.
+std::string asReadBack(std::string_view written, bool inAttribute) {
+    std::string text;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        char c = written[i];
+        if (c == '\r') {
+            if (i + 1 < written.size() && written[i + 1] == '\n') {
+                continue;
+            }
+            c = '\n';
+        }
+        text += inAttribute && (c == '\n' || c == '\t') ? ' ' : c;
+    }
+    return text;
+}
+
+bool haveSameHeader(const qim2::QIMErklDaten& readBack, const qim2::QIMErklDaten& written) {
+    const auto same = [&](auto get) { return (readBack.*get)() == asReadBack((written.*get)(), false); };
+    return same(&qim2::QIMErklDaten::getNutzdatenTicket) && same(&qim2::QIMErklDaten::getNutzdatenHeaderVersion) &&
+           same(&qim2::QIMErklDaten::getEmpfaengerId) && same(&qim2::QIMErklDaten::getEmpfaenger) &&
+           same(&qim2::QIMErklDaten::getProduktName) && same(&qim2::QIMErklDaten::getProduktVersion) &&
+           same(&qim2::QIMErklDaten::getDatenLieferant) && same(&qim2::QIMErklDaten::getCopyright) &&
+           same(&qim2::QIMErklDaten::getTeleNummer);
 }
 
 bool isDigits(std::string_view text, std::size_t size) {
@@ -159,7 +177,7 @@ std::string differenceOfReadBack(const qim2::QIMErklDaten& readBack, const qim2:
     for (skipUnwritten(one), skipUnwritten(other); one.gueltig() || other.gueltig();
          skipUnwritten(one), skipUnwritten(other)) {
         if (!one.gueltig() || !other.gueltig() || one.name() != other.name() || one.stelle() != other.stelle() ||
-            one.wert() != other.wert()) {
+            one.wert() != asReadBack(other.wert(), !other.name().starts_with(qim2::vorsatz::PFAD))) {
             return "read back " + described(one) + ", written " + described(other);
         }
         one.weiter();
