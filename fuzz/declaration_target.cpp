@@ -129,10 +129,21 @@ std::string asReadBack(std::string_view written, bool inAttribute) {
     return text;
 }
 
+/// Fields keep their values in an attribute, and so do three fields of the record header.
+bool isWrittenAsAttribute(std::string_view name) {
+    return !name.starts_with(qim2::vorsatz::PFAD) ||
+           std::ranges::any_of(qim2::vorsatz::ATTRIBUTE, [name](const qim2::VorsatzFeld& feld) {
+               return name.substr(qim2::vorsatz::PFAD.size()) == feld.name;
+           });
+}
+
 bool haveSameHeader(const qim2::QIMErklDaten& readBack, const qim2::QIMErklDaten& written) {
-    const auto same = [&](auto get) { return (readBack.*get)() == asReadBack((written.*get)(), false); };
-    return same(&qim2::QIMErklDaten::getNutzdatenTicket) && same(&qim2::QIMErklDaten::getNutzdatenHeaderVersion) &&
-           same(&qim2::QIMErklDaten::getEmpfaengerId) && same(&qim2::QIMErklDaten::getEmpfaenger) &&
+    const auto same = [&](auto get, bool inAttribute = false) {
+        return (readBack.*get)() == asReadBack((written.*get)(), inAttribute);
+    };
+    return same(&qim2::QIMErklDaten::getNutzdatenTicket) &&
+           same(&qim2::QIMErklDaten::getNutzdatenHeaderVersion, true) &&
+           same(&qim2::QIMErklDaten::getEmpfaengerId, true) && same(&qim2::QIMErklDaten::getEmpfaenger) &&
            same(&qim2::QIMErklDaten::getProduktName) && same(&qim2::QIMErklDaten::getProduktVersion) &&
            same(&qim2::QIMErklDaten::getDatenLieferant) && same(&qim2::QIMErklDaten::getCopyright) &&
            same(&qim2::QIMErklDaten::getTeleNummer);
@@ -177,7 +188,7 @@ std::string differenceOfReadBack(const qim2::QIMErklDaten& readBack, const qim2:
     for (skipUnwritten(one), skipUnwritten(other); one.gueltig() || other.gueltig();
          skipUnwritten(one), skipUnwritten(other)) {
         if (!one.gueltig() || !other.gueltig() || one.name() != other.name() || one.stelle() != other.stelle() ||
-            one.wert() != asReadBack(other.wert(), !other.name().starts_with(qim2::vorsatz::PFAD))) {
+            one.wert() != asReadBack(other.wert(), isWrittenAsAttribute(other.name()))) {
             return "read back " + described(one) + ", written " + described(other);
         }
         one.weiter();

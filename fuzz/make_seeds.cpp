@@ -69,6 +69,7 @@ std::vector<Declaration> declarations() {
          Reach::FINDINGS},
         // The payload keeps a line break, tab or carriage return as it stands, and a reader makes blanks of them.
         {edited(trader, "wert=\"Schreinerei\"", "wert=\"Schrei&#10;ne&#9;rei&#13;\""), Reach::FINDINGS},
+        {edited(trader, "ordNrArt=\"S\"", "ordNrArt=\"S&#13;\""), Reach::FINDINGS},
         {trader.substr(0, trader.find("</Mirdak>")), Reach::REFUSED},
         {edited(mistakes, "version=\"1.0\"", "version=\"1.1\""), Reach::FINDINGS},
         {edited(mistakes, "<Mirdak ", "<!DOCTYPE Mirdak SYSTEM \"file:///none\" [<!ENTITY e SYSTEM \"e\">]><Mirdak "),
