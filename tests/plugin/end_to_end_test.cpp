@@ -222,6 +222,33 @@ TEST_F(EndToEnd, BlanksAroundAHeaderTextChangeNothing) {
     }
 }
 
+TEST_F(EndToEnd, ARecipientNamesAnOfficeOnlyByItsFourDigits) {
+    // A new case in the form dialect, which gets an order key, and a known one in the flat dialect.
+    const struct {
+        const char* example;
+        const char* office;
+        const char* state;
+    } declarations[] = {{"partnership", "9802", "XB"}, {"sole_trader", "9901", "XA"}};
+    const struct {
+        const char* before;
+        const char* after;
+        bool serves;
+    } recipients[] = {{"", "", true}, {" ", " ", true}, {"0", "", false}, {"+", "", false}, {"00", "", false}};
+    for (const auto& [name, office, state] : declarations) {
+        for (const auto& [before, after, serves] : recipients) {
+            const std::string recipient = before + std::string(office) + after;
+            SCOPED_TRACE(name + (" \"" + recipient + "\""));
+            Case declaration(plugin, edited(example(name), ">" + std::string(office) + "<", ">" + recipient + "<"));
+            EXPECT_EQ(declaration.run(), serves ? code::OK : code::INVALID_RECIPIENT);
+            EXPECT_EQ(
+                std::ranges::count(declaration.log.lines, "4 Ungueltiger Eintrag im Empfaenger im NutzdatenHeader"),
+                serves ? 0 : 1);
+            // No later step builds on a refused recipient, nor asks for its state.
+            EXPECT_EQ(declaration.data.flags.empfaenger, serves ? state : "");
+        }
+    }
+}
+
 TEST_F(EndToEnd, TheLogLevelDoesNotChangeTheVerdict) {
     // Both rules ask a condition on the record header: whether a notice is wanted, and whether the case is new.
     std::string xml = withReturnTransmission("ja", "INTERNET", "");

@@ -8,7 +8,6 @@
 #include "comp/dorvqim2/steps/qim_ergebnis_adapter.h"
 #include "rules/formats/fehler_keys.h"
 #include "rules/meta/meta_datenart_vz_app.h"
-#include "util/convert.h"
 #include "util/latin9.h"
 #include "util/strings.h"
 
@@ -20,17 +19,6 @@ constexpr int EMPFAENGER_PASST_NICHT_ZUR_STEUERNUMMER = 10010;
 constexpr int EMPFAENGER_KEIN_FINANZAMT = 10422;
 constexpr int FELD_OHNE_AUTHENTIFIZIERUNG = 10441;
 constexpr int AUTHENTIFIZIERUNG_OHNE_FELD = 10442;
-
-/// A tax number begins with the number of its office.
-constexpr std::size_t FINANZAMTSNUMMER_LAENGE = 4;
-
-std::optional<int> parseNumber(std::string_view text) {
-    try {
-        return util::toInt(text);
-    } catch (const std::bad_cast&) {
-        return std::nullopt;
-    }
-}
 
 /// Logs each value of a field that is unknown or marked as inserted, and tells whether it is marked.
 bool istEingefuegt(const FeldAnzahl& feld, const mirdakrules_25_0::IMetaDatenartVZApp& meta, IPluginLogger* logger) {
@@ -81,7 +69,9 @@ int CheckErklEmpfaenger::process(IFlagSource&, QIMErklDaten& erkl, const Process
     if (erkl.getOrdNrArt() == "S" && empfaenger != util::left(util::trim(erkl.getStNr()), FINANZAMTSNUMMER_LAENGE)) {
         report(EMPFAENGER_PASST_NICHT_ZUR_STEUERNUMMER);
     }
-    const std::optional<int> finanzamt = parseNumber(empfaenger);
+    // Nothing after this step may build on a recipient that names no office: the order key takes it whole, and
+    // the recipient's state is its first two digits.
+    const std::optional<int> finanzamt = erkl.getFinanzamtsnummer();
     if (!finanzamt || !ctx.getEnvironment()->istBundesfinanzamtsnummerGueltig(*finanzamt)) {
         logError(logger(), "Ungueltiger Eintrag im Empfaenger im NutzdatenHeader");
         return code::INVALID_RECIPIENT;

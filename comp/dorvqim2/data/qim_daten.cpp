@@ -1,6 +1,10 @@
 #include "comp/dorvqim2/data/qim_daten.h"
 
+#include <algorithm>
+
 #include "comp/dorvqim2/services/logging.h"
+#include "util/convert.h"
+#include "util/strings.h"
 
 namespace dorv::qim2 {
 
@@ -48,6 +52,14 @@ std::unique_ptr<mirdakrules_25_0::IDatenIterator> QIMDaten::getIterator() {
 
 std::string QIMDaten::findeWert(const IIdentifier& id) const {
     return std::string(werte_.finde(id).value_or(""));
+}
+
+std::optional<int> QIMDaten::getFinanzamtsnummer() const {
+    const std::string_view empfaenger = util::trimView(header_.empfaenger);
+    if (empfaenger.size() != FINANZAMTSNUMMER_LAENGE || !std::ranges::all_of(empfaenger, util::isAsciiDigit)) {
+        return std::nullopt;
+    }
+    return util::toInt(empfaenger);
 }
 
 std::unique_ptr<IPrintDatenIterator> QIMDaten::getPrintIterator() const {

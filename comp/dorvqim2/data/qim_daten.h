@@ -6,6 +6,7 @@
 //     for (const FeldAnzahl& feld : daten.getWerte().getNamen()) { meta.findeFeld(feld.name); }
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 #include "rules/api/daten.h"
 
 namespace dorv::qim2 {
+
+/// A tax office's number has four digits, and a tax number begins with them.
+inline constexpr std::size_t FINANZAMTSNUMMER_LAENGE = 4;
 
 /// Walks a block in identifier order, and meets the values that are added behind its position. The identifier that it
 /// hands out is valid until `next`.
@@ -80,6 +84,9 @@ public:
     /// The kind of recipient: "F" for a tax office, "L" for a state.
     const std::string& getEmpfaengerId() const { return header_.empfaengerId; }
     const std::string& getEmpfaenger() const { return header_.empfaenger; }
+    /// The recipient as the number of a tax office, which has four digits; blanks and line ends around them are
+    /// allowed. None for any other text, whatever the kind of recipient: "09802" and "+9802" name no office.
+    std::optional<int> getFinanzamtsnummer() const;
     const std::string& getProduktName() const { return header_.produktName; }
     const std::string& getProduktVersion() const { return header_.produktVersion; }
     const std::string& getDatenLieferant() const { return header_.datenLieferant; }

@@ -3,7 +3,6 @@
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
 #include "comp/dorvqim2/services/logging.h"
-#include "util/convert.h"
 #include "util/random.h"
 #include "util/strings.h"
 
@@ -117,8 +116,9 @@ int AnreichernEmpfaenger::process(IProcessingData& data, const ProcessingContext
     const QIMDaten& block = *liste->get(0);
     IFlagSource& flags = *data.getFlagSource();
     if (util::trimView(block.getEmpfaengerId()) == "F") {
-        // The number of a tax office begins with that of its state.
-        const int land = util::toInt(util::trimView(block.getEmpfaenger()).substr(0, 2), 0);
+        // The four digits of a tax office begin with the two of its state. A recipient that names no office names
+        // no state either: 0.
+        const int land = block.getFinanzamtsnummer().value_or(0) / 100;
         flags.setEmpfaenger(ctx.getEnvironment()->getLandesEmpfaenger(land));
     } else {
         flags.setEmpfaenger(block.getEmpfaenger());

@@ -73,6 +73,10 @@ TEST(CheckErklEmpfaenger, WantsTheKnownOfficeOfTheTaxNumber) {
         {"F", "9802", "O", code::OK, {}},
         {"F", "1234", "O", code::INVALID_RECIPIENT, {}},
         {"F", "990x", "S", code::INVALID_RECIPIENT, {"10010"}},
+        {"F", "09901", "S", code::INVALID_RECIPIENT, {"10010"}},
+        {"F", "+9901", "O", code::INVALID_RECIPIENT, {}},
+        {"F", "009901", "O", code::INVALID_RECIPIENT, {}},
+        {"F", "99 01", "O", code::INVALID_RECIPIENT, {}},
         {"F", "", "O", code::INVALID_RECIPIENT, {"10422"}},
         {"L", "XA", "S", code::ERRORS_FOUND, {"10422"}},
         {"", "anyone", "S", code::OK, {}},
@@ -86,6 +90,8 @@ TEST(CheckErklEmpfaenger, WantsTheKnownOfficeOfTheTaxNumber) {
         h.erkl->setStNr(" 9901012345671");
         EXPECT_EQ(h.run(CheckErklEmpfaenger(&h.log)), c.returnCode);
         EXPECT_EQ(h.errorIds(), c.messages);
+        const Ids refused{"4 Ungueltiger Eintrag im Empfaenger im NutzdatenHeader"};
+        EXPECT_EQ(h.log.lines, c.returnCode == code::INVALID_RECIPIENT ? refused : Ids{});
     }
 }
 

@@ -122,8 +122,9 @@ TEST_F(Anreichern, TheRecipientOfATaxOfficeIsItsState) {
         std::string getLandesEmpfaenger(int bundesland) override { return "state " + std::to_string(bundesland); }
     } echo;
     ctx = {&echo, &messages};
-    const std::array<const char*, 3> cases[] = {
-        {"F", "9201", "state 92"}, {" F", "\n 9901 ", "state 99"}, {"F", "x901", "state 0"}, {"X", " BY", " BY"}};
+    const std::array<const char*, 3> cases[] = {{"F", "9201", "state 92"}, {" F", "\n 9901 ", "state 99"},
+                                                {"F", "x901", "state 0"},  {"F", "09201", "state 0"},
+                                                {"F", "+9201", "state 0"}, {"X", " BY", " BY"}};
     for (const auto& [kind, recipient, expected] : cases) {
         erkl->setEmpfaengerId(kind);
         erkl->setEmpfaenger(recipient);
