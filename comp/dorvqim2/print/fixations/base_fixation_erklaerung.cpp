@@ -19,10 +19,11 @@ constexpr const char* MONATE[] = {"Januar", "Februar", "März"_l9,   "April",   
 constexpr int GANZES_JAHR = 19;
 constexpr int QUARTAL_BASIS = 40;
 
-/// The office's number when its name is not known.
+/// The office's number when its name is not known. The recipient is read as the header checks read it.
 std::string getFinanzamtname(const qim2::QIMDaten& block, IProcessingEnvironment& umgebung) {
     qim2::Finanzamtsdaten amt;
-    if (block.getEmpfaengerId() == "F" && umgebung.getFinanzamtsdaten(block.getEmpfaenger(), &amt, 0) == 0) {
+    if (util::trimView(block.getEmpfaengerId()) == "F" && block.getFinanzamtsnummer() &&
+        umgebung.getFinanzamtsdaten(util::trim(block.getEmpfaenger()), &amt, 0) == 0) {
         return amt.getNamenszusatz().empty() ? amt.getName() : amt.getName() + " " + amt.getNamenszusatz();
     }
     logFailure("Kann Namen fuer Finanzamt mit Nr=", block.getEmpfaenger(), " nicht ermitteln - vermerke Nummer");

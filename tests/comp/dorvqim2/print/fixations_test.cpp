@@ -120,15 +120,18 @@ TEST_F(Base, ExportsDebugFieldsInDebugModeUpToTheFirstGap) {
 }
 
 TEST_F(Base, NamesTheOfficeOrGivesItsNumber) {
-    const std::array<const char*, 3> cases[] = {
-        {"F", "9901", "Musterstadt"}, {"F", "1234", "1234"}, {"L", "9901", "9901"}};
+    const std::array<const char*, 3> cases[] = {{"F", "9901", "Musterstadt"},
+                                                {" F", "\n 9901 ", "Musterstadt"},
+                                                {"F", "1234", "1234"},
+                                                {"F", "09901", "09901"},
+                                                {"L", "9901", "9901"}};
     for (const auto& [kind, recipient, name] : cases) {
         erkl->setEmpfaengerId(kind);
         erkl->setEmpfaenger(recipient);
         fixation.exportFinanzamtname(&view, &ausgabe);
         EXPECT_EQ(textOf(ausgabe, "export.meta.finanzamtname"), name);
     }
-    EXPECT_EQ(log.lines.size(), 2);
+    EXPECT_EQ(log.lines.size(), 3);
 }
 
 TEST_F(Base, JoinsTheTaxpayersNames) {
