@@ -1,4 +1,5 @@
-// Writes the seeds of each target into FOLDER/<target>. They are made from the examples, and so never go stale.
+// Writes the seeds of each target into FOLDER/<target>. They are made from the examples, and so never go stale, and
+// joined by the inputs in fuzz/regressions/<target> that once found a fault, so that every replay tries them again.
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "fuzz/options.h"
 #include "fuzz/require.h"
 #include "fuzz/rig.h"
+#include "host/plugin2/standin/read_file.h"
 #include "tests/support/declaration_xml.h"
 #include "tests/support/examples.h"
 
@@ -140,6 +142,16 @@ Seeds values() {
     return seeds;
 }
 
+Seeds withRegressions(Seeds seeds, const std::string& target) {
+    const std::filesystem::path folder = std::filesystem::path(TALV_SOURCE_DIR) / "fuzz" / "regressions" / target;
+    if (std::filesystem::exists(folder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            seeds.push_back(standin::readFile(entry.path().string()));
+        }
+    }
+    return seeds;
+}
+
 void write(const std::filesystem::path& folder, const Seeds& seeds) {
     std::filesystem::create_directories(folder);
     for (std::size_t i = 0; i < seeds.size(); ++i) {
@@ -160,7 +172,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    write(folder / "declaration", checked(declarations()));
-    write(folder / "result", results());
-    write(folder / "value", values());
+    write(folder / "declaration", withRegressions(checked(declarations()), "declaration"));
+    write(folder / "result", withRegressions(results(), "result"));
+    write(folder / "value", withRegressions(values(), "value"));
 }

@@ -274,6 +274,24 @@ TEST_F(EndToEnd, AHugeIndexIsOnlyAFormalError) {
     EXPECT_THAT(writtenFields(huge.written()), Contains("6007011#2147483647=a"));
 }
 
+TEST_F(EndToEnd, ANameThatIsNoFieldIsUnknownAtItsWholeLength) {
+    // The part after the last "/" of each is a field that the declaration has, or one of the record header.
+    for (const std::string name : {"x/6000016", "6007002/Vorsatzdat/Vorsatzdaten/AbsPlz", "/TALV/x/6000016"}) {
+        Case unknown(plugin, edited(example("sole_trader"), "<!-- Profit -->",
+                                    "<Feld nr=\"" + name + "\" lfdNr=\"1\" index=\"1\" wert=\"fremd\"/>"));
+        EXPECT_EQ(unknown.run(), code::ERRORS_FOUND);
+        const qim2::ProcessingResult result = qim2::parseResultDocument(unknown.resultXml);
+        std::vector<std::string> findings;
+        for (const qim2::ResultEntry& error : result.getErrors()) {
+            findings.push_back(error.fachlicheId + " " + error.feldidentifikator);
+            EXPECT_THAT(error.text, HasSubstr("'$" + name + "/0.0$'"));
+        }
+        EXPECT_THAT(findings, ElementsAre("feldUnbekannt " + name));
+        EXPECT_EQ(unknown.service->writeNds(unknown.data), code::WRITE_FAILED);
+        EXPECT_THAT(unknown.data.getNdsXml(), Not(HasSubstr("fremd"))) << name;
+    }
+}
+
 TEST_F(EndToEnd, AFieldNameForgesNoLogLine) {
     Case forged(plugin, edited(SMALLEST, "6000016", "a&#13;&#10;b"));
     forged.log.lowestLevel = LEVEL_TRACE;

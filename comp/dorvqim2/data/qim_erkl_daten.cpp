@@ -38,6 +38,10 @@ std::string QIMErklDaten::getPrivateKennnummer(const IIdentifier& id) const {
     return std::string(privateKennnummern_.finde(id).value_or(""));
 }
 
+std::string QIMErklDaten::getFeldnummer(const IIdentifier& id) const {
+    return unbekanntePfade_.contains(id.getName()) ? id.getName() : getFeldnameOhnePfad(id);
+}
+
 void QIMErklDaten::addNichtParsbarenUntersachbereich(const IIdentifier& id, const std::string& untersachbereich) {
     nichtParsbareUntersachbereiche_.emplace(QIMIdentifier(id), untersachbereich);
 }

@@ -3,6 +3,7 @@
 // The payload block of a tax declaration: the fields, and what the declaration carries beside them.
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,7 +23,9 @@ public:
     QIMErklDaten() : QIMDaten("") {}
 
     /// The short name, such as "AbsName/1.1".
-    std::string getFeldname(const mirdakrules_25_0::IIdentifier& id) override { return getKurzname(id); }
+    std::string getFeldname(const mirdakrules_25_0::IIdentifier& id) override {
+        return getKurzname(id, getFeldnummer(id));
+    }
     void log(plugin2::iface::IPluginLogger* logger) const override;
 
     /// Empty when it is absent.
@@ -81,6 +84,12 @@ public:
     /// Empty when there is none.
     std::string getPrivateKennnummer(const mirdakrules_25_0::IIdentifier& id) const;
 
+    /// Notes a field number that the data type does not have although it looks like a path. Findings name it whole:
+    /// its last part may be the number of another field.
+    void addUnbekanntenPfad(std::string_view nr) { unbekanntePfade_.emplace(nr); }
+    /// The last part of a field's path, or the whole of a name that is no field's path.
+    std::string getFeldnummer(const mirdakrules_25_0::IIdentifier& id) const;
+
     /// Notes a field whose sub-area is no number, with the text that stood there.
     void addNichtParsbarenUntersachbereich(const mirdakrules_25_0::IIdentifier& id,
                                            const std::string& untersachbereich);
@@ -98,6 +107,7 @@ private:
     std::string version_;
     FeldWerte privateKennnummern_;
     std::multimap<QIMIdentifier, std::string> nichtParsbareUntersachbereiche_;
+    std::set<std::string, std::less<>> unbekanntePfade_;
 };
 
 }  // namespace dorv::qim2

@@ -69,8 +69,7 @@ void pruefeAnzahlIndizes(const std::vector<int>& indizes) {
 }
 
 std::string_view getFeldnameOhnePfad(std::string_view name) {
-    const auto trenner = name.rfind('/');
-    return trenner == std::string_view::npos ? name : name.substr(trenner + 1);
+    return name.starts_with('/') ? name.substr(name.rfind('/') + 1) : name;
 }
 
 std::string getFeldnameOhnePfad(const IIdentifier& id) {
@@ -79,7 +78,8 @@ std::string getFeldnameOhnePfad(const IIdentifier& id) {
 
 std::string getVordruckname(const IIdentifier& id) {
     const auto ende = id.getName().find('/', 1);
-    return ende == std::string::npos ? std::string() : id.getName().substr(1, ende - 1);
+    return ende == std::string::npos || !id.getName().starts_with('/') ? std::string()
+                                                                       : id.getName().substr(1, ende - 1);
 }
 
 std::string getIndizierterPfad(const IIdentifier& id) {
@@ -87,7 +87,7 @@ std::string getIndizierterPfad(const IIdentifier& id) {
     const std::vector<int>& indizes = id.getIndizes();
     std::string pfad;
     std::size_t ebene = 0;
-    for (auto anfang = name.find('/'); anfang != std::string::npos; ++ebene) {
+    for (auto anfang = name.starts_with('/') ? 0 : std::string::npos; anfang != std::string::npos; ++ebene) {
         const auto ende = name.find('/', anfang + 1);
         pfad.append(name, anfang, ende - anfang).append("[");
         if (ende == std::string::npos) {
@@ -107,8 +107,12 @@ std::string getUntersachbereich(const IIdentifier& id) {
 }
 
 std::string getKurzname(const IIdentifier& id) {
+    return getKurzname(id, getFeldnameOhnePfad(id.getName()));
+}
+
+std::string getKurzname(const IIdentifier& id, std::string_view feldnummer) {
     const std::string usb = getUntersachbereich(id);
-    return getFeldnameOhnePfad(id) + '/' + std::to_string(id.getIndizes().front()) + '.' +
+    return std::string(feldnummer) + '/' + std::to_string(id.getIndizes().front()) + '.' +
            std::to_string(id.getIndizes().back()) + (usb.empty() ? "" : '@' + usb);
 }
 

@@ -65,17 +65,20 @@ private:
 /// Throws std::invalid_argument unless there are at least two.
 void pruefeAnzahlIndizes(const std::vector<int>& indizes);
 
-/// "/A/B/C" gives "C".
+/// "/A/B/C" gives "C". A name that is no path, such as an unknown field number that holds a "/", is kept whole: its
+/// last part may be the number of some other field.
 std::string_view getFeldnameOhnePfad(std::string_view name);
 std::string getFeldnameOhnePfad(const mirdakrules_25_0::IIdentifier& id);
-/// "/A/B/C" gives "A", "/C" an empty text.
+/// "/A/B/C" gives "A", "/C" and a name that is no path an empty text.
 std::string getVordruckname(const mirdakrules_25_0::IIdentifier& id);
-/// "/A/B/C" with the indices 2 and 5 gives "/A[2]/B[*]/C[5]".
+/// "/A/B/C" with the indices 2 and 5 gives "/A[2]/B[*]/C[5]"; a name that is no path gives an empty text.
 std::string getIndizierterPfad(const mirdakrules_25_0::IIdentifier& id);
 /// The sub-area as the declaration gave it; empty for none.
 std::string getUntersachbereich(const mirdakrules_25_0::IIdentifier& id);
 /// "/A/B/C" with the indices 2 and 5 gives "C/2.5", in sub-area 7 "C/2.5@7".
 std::string getKurzname(const mirdakrules_25_0::IIdentifier& id);
+/// The same, with the field number given in place of the last part of the name.
+std::string getKurzname(const mirdakrules_25_0::IIdentifier& id, std::string_view feldnummer);
 
 /// The path of a field given by its number. Throws std::runtime_error when the meta model has none.
 std::string getPfadName(const std::string& feldName, const mirdakrules_25_0::IMetaDatenartVZApp* meta);

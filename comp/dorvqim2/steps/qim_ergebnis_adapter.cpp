@@ -24,7 +24,7 @@ ResultEntry makeResultEntry(const QIMDaten& block, const IIdentifier& feld, std:
     pruefeAnzahlIndizes(indizes);
     return {
         .nutzdatenticket = block.getNutzdatenTicket(),
-        .feldidentifikator = getFeldnameOhnePfad(feld),
+        .feldidentifikator = erkl != nullptr ? erkl->getFeldnummer(feld) : getFeldnameOhnePfad(feld),
         .mehrfachzeilenindex = std::to_string(indizes.back()),
         .lfdNrVordruck = std::to_string(indizes.front()),
         .untersachbereich = getUntersachbereich(feld),

@@ -443,6 +443,9 @@ ErklHandler::Ablage ErklHandler::findeAblage() {
         return ablagen_[feld_.nr] = {feld->getPfadName(), &werte.getSpalte(feld->getPfadName())};
     }
     // Kept under its number, so that the formal check can report it.
+    if (feld_.nr.starts_with('/')) {
+        getDaten().addUnbekanntenPfad(feld_.nr);
+    }
     warnung((feld == nullptr ? "Feld " : "Feldwert-Typ vom Feld ") + feld_.nr + " unbekannt");
     return {feld_.nr, &werte.getSpalte(feld_.nr)};
 }

@@ -75,14 +75,14 @@ public:
 
 private:
     static Feld beschreibe(const std::string& name, const IMetaDatenartVZApp& meta, const VordruckNamen& namen) {
-        const std::string_view nr = getFeldnameOhnePfad(name);
-        const MetaFeld* feld = meta.findeFeld(nr);
+        // By the whole name: the last part of a name that is no field's path may be another field's number.
+        const MetaFeld* feld = meta.findeFeld(name);
         if (feld == nullptr) {
             throw std::runtime_error("Metainformationen für Feld \""_l9 + name + "\" nicht gefunden");
         }
         const auto umbenannt = namen.find(feld->getFormularName());
         const std::string& vordruckName = umbenannt != namen.end() ? umbenannt->second : feld->getFormularName();
-        return {nr, getFormat(*feld), feld->getFormularIndex(), vordruckName};
+        return {feld->getName(), getFormat(*feld), feld->getFormularIndex(), vordruckName};
     }
 
     static std::string getFormat(const MetaFeld& feld) {

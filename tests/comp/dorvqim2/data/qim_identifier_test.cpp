@@ -60,6 +60,9 @@ TEST(QIMIdentifier, GivesItsTexts) {
         {QIMIdentifier("/A/B/C/D", {2, 7, 5}, 3), "D", "A", "/A[2]/B[7]/C[*]/D[5]", "D/2.5@3"},
         {QIMIdentifier("/X", {1, 4}, USB_MINUS_ZWEI), "X", "", "/X[4]", "X/1.4@-2"},
         {QIMIdentifier("6000023"), "6000023", "", "", "6000023/1.1"},
+        // An unknown number is no path, whatever it holds.
+        {QIMIdentifier("x/6000016"), "x/6000016", "", "", "x/6000016/1.1"},
+        {QIMIdentifier("6007002/Vorsatzdat/ID"), "6007002/Vorsatzdat/ID", "", "", "6007002/Vorsatzdat/ID/1.1"},
         {QIMIdentifier(), "", "", "", "/1.1"},
     };
     for (const auto& expected : cases) {

@@ -145,12 +145,16 @@ TEST_F(Writer, HandsOverAWellFormedTextWithoutFormsWhenItFails) {
         EXPECT_EQ(write(), code::WRITE_FAILED);
         EXPECT_THAT(log.lines, ElementsAre("4 Fehler beim Schreiben der NDS-XML: " + message));
         EXPECT_THAT(data.getNdsXml(), Not(HasSubstr("Vordruck")));
+        EXPECT_THAT(data.getNdsXml(), Not(HasSubstr("fremd")));
         standin::ProcessingData written(data.getNdsXml());
         EXPECT_EQ(ErklaerungssteuerReader().readNds(written, META, nullptr), 0);
     };
     set("6000016", "bekannt");
-    daten->setWert(QIMIdentifier("4711"), "fremd");
-    expectFailure("Metainformationen für Feld \"4711\" nicht gefunden"_l9);
+    // Each name is ordered before the one before it, and so fails first. None is written as the field that it ends in.
+    for (const std::string name : {"x/6000016", "6007002/Vorsatzdat/Vorsatzdaten/AbsPlz", "4711"}) {
+        daten->setWert(QIMIdentifier(name), "fremd");
+        expectFailure("Metainformationen für Feld \""_l9 + name + "\" nicht gefunden");
+    }
     set("6000016", "drei Indizes", {1, 1, 1});
     expectFailure("IIdentifier indices Größe != 2!"_l9);
     daten->setErstelldatum(" ");
