@@ -19,20 +19,20 @@ const Rules& built() {
 }
 
 constexpr Chapter CHAPTERS[] = {
-    {VORSATZDAT, built<addRecordHeaderRules>, true},
-    {TALV, built<addBusinessRules>, true},
-    {TALV, built<addProfitRules>, true},
-    {TALV, built<addCarryOverRules>, true},
-    {TALV, built<addSupplementaryDataRules>, false},
-    {AVTALV, built<addAssetRegisterRules>, false},
-    {AVTALV, built<addShareDisposalRule>, true},
-    {SZE, built<addInterestRules>, true},
-    {SE, built<addSpecialProfitRules>, true},
-    {SE, built<addSpecialCarryOverRules>, true},
-    {AVSE, built<addSpecialAssetOwnerRules>, true},
-    {AVSE, built<addSpecialAssetRegisterRules>, false},
-    {ER, built<addSupplementaryBalanceOwnerRules>, true},
-    {ER, built<addSupplementaryBalanceRules>, false},
+    {VORSATZDAT, built<addRecordHeaderRules>},
+    {TALV, built<addBusinessRules>},
+    {TALV, built<addProfitRules>},
+    {TALV, built<addCarryOverRules>},
+    {TALV, built<addSupplementaryDataRules>},
+    {AVTALV, built<addAssetRegisterRules>},
+    {AVTALV, built<addShareDisposalRule>},
+    {SZE, built<addInterestRules>},
+    {SE, built<addSpecialProfitRules>},
+    {SE, built<addSpecialCarryOverRules>},
+    {AVSE, built<addSpecialAssetOwnerRules>},
+    {AVSE, built<addSpecialAssetRegisterRules>},
+    {ER, built<addSupplementaryBalanceOwnerRules>},
+    {ER, built<addSupplementaryBalanceRules>},
 };
 
 std::vector<std::vector<const Rule*>> fileByField() {
@@ -50,6 +50,23 @@ std::vector<std::vector<const Rule*>> fileByField() {
 
 std::span<const Chapter> catalogue() {
     return CHAPTERS;
+}
+
+std::vector<const Rule*> globalRulesOf(std::span<const Chapter> chapters) {
+    std::vector<const Rule*> global;
+    for (const Chapter& chapter : chapters) {
+        for (const Rule& rule : chapter.rules()) {
+            if (rule.global) {
+                global.push_back(&rule);
+            }
+        }
+    }
+    return global;
+}
+
+std::span<const Rule* const> globalRules() {
+    static const std::vector<const Rule*> global = globalRulesOf(CHAPTERS);
+    return global;
 }
 
 std::span<const Rule* const> rulesOfField(int interneFeldnummer) {

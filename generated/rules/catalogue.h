@@ -3,6 +3,7 @@
 // All rules of the data type in one order. The order of a full run and the rules of each field follow from it.
 
 #include <span>
+#include <vector>
 
 #include "generated/rules/language/rule.h"
 
@@ -12,11 +13,16 @@ namespace dorv_77_2015 {
 struct Chapter {
     const Form& form;
     const Rules& (*rules)();
-    /// False promises that none is global, which spares building them for a declaration without the form.
-    bool hasGlobalRules;
 };
 
 std::span<const Chapter> catalogue();
+
+/// The rules marked global in these chapters, in their order.
+std::vector<const Rule*> globalRulesOf(std::span<const Chapter> chapters);
+
+/// Those of the catalogue, which a full check runs first, whatever the declaration holds. Finding them builds every
+/// chapter once.
+std::span<const Rule* const> globalRules();
 
 /// The rules that report on the field with this internal number; none for a number that no field has.
 std::span<const Rule* const> rulesOfField(int interneFeldnummer);

@@ -83,18 +83,8 @@ void R_dorv_77_2015::pruefeRegel(const Rule& regel, BedingungsOperatorHelper& la
 
 void R_dorv_77_2015::pruefeGlobaleRegeln(BedingungsOperatorHelper& laufzeit) const {
     const std::vector<int> indizes{ANY_INDEX};
-    // Without participants their rules would only leave a line in the trace, which is not worth building them for.
-    const bool mitBeteiligtenRegeln =
-        laufzeit.getAnzahlUntersachbereiche() > 0 || !laufzeit.getZeitstempel().is_not_a_date_time();
-    for (const Chapter& chapter : catalogue()) {
-        if (!chapter.hasGlobalRules || (chapter.form.perParticipant && !mitBeteiligtenRegeln)) {
-            continue;
-        }
-        for (const Rule& regel : chapter.rules()) {
-            if (regel.global) {
-                pruefeRegel(regel, laufzeit, indizes);
-            }
-        }
+    for (const Rule* regel : globalRules()) {
+        pruefeRegel(*regel, laufzeit, indizes);
     }
 }
 

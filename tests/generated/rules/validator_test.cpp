@@ -165,6 +165,39 @@ TEST(RuleFrame, RefusesAPerRowRuleWhoseRowsItCouldNotFind) {
     EXPECT_THROW(rule(1).when(any(row(6607012)) || none(row(6607011))), std::logic_error);
 }
 
+const Rules& formRulesThenAGlobalOne() {
+    static const Rules rules = [] {
+        Rules added;
+        const Section rule(added, "/TALV/Test");
+        rule(1).on("Name").when(assessmentYear() == 2015).says("form");
+        rule(2).global().on("Name").when(assessmentYear() == 2015).says("global");
+        return added;
+    }();
+    return rules;
+}
+
+const Rules& participantRules() {
+    static const Rules rules = [] {
+        Rules added;
+        const Section rule(added, "/ER/Test");
+        rule(3).acrossParticipantForms().on("Name").when(assessmentYear() == 2015).says("across");
+        rule(4).on("Name").when(assessmentYear() == 2015).says("form");
+        rule(5).global().on("Name").when(assessmentYear() == 2015).says("global");
+        return added;
+    }();
+    return rules;
+}
+
+// What runs first in a full check follows from the marks on the rules alone, in whichever chapter they stand.
+TEST(Catalogue, TheGlobalRulesAreThoseMarkedSoInEveryChapter) {
+    const Chapter chapters[] = {{TALV, formRulesThenAGlobalOne}, {ER, participantRules}};
+    Texts ids;
+    for (const Rule* rule : globalRulesOf(chapters)) {
+        ids.push_back(rule->id);
+    }
+    EXPECT_THAT(ids, ElementsAre("2", "3", "5"));
+}
+
 TEST(Catalogue, EveryRuleLiesInAChapterOfItsForm) {
     int guarded = 0;
     for (const Chapter& chapter : catalogue()) {
