@@ -59,8 +59,13 @@ void ValidatorFeldData::erzeugeFormate(std::span<const FormatEintrag> formatTabe
     }
 }
 
-void ValidatorFeldData::trageFeldEin(std::string_view name, const FormatEintrag& format) {
-    if (!formate_.emplace(name, &getFormat(format)).second) {
+void ValidatorFeldData::trageFeldEin(std::string_view name, std::string_view pfad, const FormatEintrag& format) {
+    const auto definition = feldFormate_.find(getAdresse(format));
+    if (definition == feldFormate_.end()) {
+        throw std::runtime_error("Fehler bei der Erzeugung der Metadaten. '" + std::string(pfad) +
+                                 "': Das Format ist unbekannt.");
+    }
+    if (!formate_.emplace(name, definition->second.get()).second) {
         throw std::runtime_error("Fehler bei der Erzeugung der Metadaten. Die IFormatDdefintion '" + std::string(name) +
                                  "' wird zweimal mit dem gleichen Namen erzeugt.");
     }

@@ -20,14 +20,15 @@ public:
     using FormateNachParameter = std::map<const void*, std::unique_ptr<const IFormatDefinition>>;
     using FormateNachName = std::map<std::string_view, const IFormatDefinition*>;
 
-    /// `felder` is a range of records with a `name` and a FormatEintrag `format`. Both tables must outlive the
-    /// registry; an entry without a record ends the format table early.
-    /// Throws std::runtime_error for a name that occurs twice or a format that is not in the table.
+    /// `felder` is a range of records with a `name`, a `pfad` and a FormatEintrag `format`. Both tables must outlive
+    /// the registry; an entry without a record ends the format table early.
+    /// Throws std::runtime_error for a name that occurs twice, and for a field whose format is not in the table, which
+    /// it names by its path.
     template <class Felder>
     ValidatorFeldData(std::span<const FormatEintrag> formatTabelle, const Felder& felder) {
         erzeugeFormate(formatTabelle);
         for (const auto& feld : felder) {
-            trageFeldEin(feld.name, feld.format);
+            trageFeldEin(feld.name, feld.pfad, feld.format);
         }
     }
 
@@ -39,7 +40,7 @@ public:
 
 private:
     void erzeugeFormate(std::span<const FormatEintrag> formatTabelle);
-    void trageFeldEin(std::string_view name, const FormatEintrag& format);
+    void trageFeldEin(std::string_view name, std::string_view pfad, const FormatEintrag& format);
 
     FormateNachParameter feldFormate_;
     FormateNachName formate_;

@@ -20,6 +20,7 @@ constexpr OffeneEnumerationParameter OFFENE_LISTE{5, WERTE};
 
 struct Feld {
     std::string_view name;
+    std::string_view pfad;
     FormatEintrag format;
 };
 
@@ -28,7 +29,7 @@ using Felder = std::vector<Feld>;
 constexpr FormatEintrag FORMATE[] = {&ZAHL, &TEXT, &DATUM, &BEREICH, &JA, &JA_NEIN, &EMAIL, &LISTE, &OFFENE_LISTE};
 
 TEST(ValidatorFeldData, BuildsEachKindOnceAndSharesItBetweenFields) {
-    const ValidatorFeldData feldData(FORMATE, Felder{{"a", &JA}, {"b", &JA}});
+    const ValidatorFeldData feldData(FORMATE, Felder{{"a", "/F/a", &JA}, {"b", "/F/b", &JA}});
     std::vector<std::string> feldtypen;
     for (const FormatEintrag& eintrag : FORMATE) {
         feldtypen.push_back(parameter<std::string>(feldData.getFormat(eintrag), "Feldtyp"));
@@ -39,12 +40,23 @@ TEST(ValidatorFeldData, BuildsEachKindOnceAndSharesItBetweenFields) {
     EXPECT_EQ(feldData.getFormate().at("b"), &feldData.getFormat(&JA));
 }
 
-TEST(ValidatorFeldData, RefusesInconsistentTables) {
-    const Felder doppelt{{"a", &JA}, {"a", &TEXT}};
-    EXPECT_THAT([&] { ValidatorFeldData(FORMATE, doppelt); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("IFormatDdefintion 'a' wird zweimal")));
+TEST(ValidatorFeldData, RefusesInconsistentTablesAndNamesTheField) {
+    constexpr JaParameter FREMD{"X"};
     const FormatEintrag vorzeitigBeendet[] = {&TEXT, {}, &JA};
-    EXPECT_THROW(ValidatorFeldData(vorzeitigBeendet, Felder{{"a", &JA}}), std::runtime_error);
+    const struct {
+        std::span<const FormatEintrag> formate;
+        Felder felder;
+        const char* meldung;
+    } faelle[] = {
+        {FORMATE, {{"a", "/F/a", &JA}, {"a", "/G/a", &TEXT}}, "Die IFormatDdefintion 'a' wird zweimal"},
+        {FORMATE, {{"a", "/F/a", &JA}, {"b", "/F/b", &FREMD}}, "'/F/b': Das Format ist unbekannt."},
+        {vorzeitigBeendet, {{"a", "/F/a", &TEXT}, {"b", "/F/b", &JA}}, "'/F/b': Das Format ist unbekannt."},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_THAT([&] { ValidatorFeldData(fall.formate, fall.felder); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(fall.meldung)))
+            << fall.meldung;
+    }
 }
 
 TEST(ValidatorFeldData, EveryKindRefusesTheLongestValueAndKeepsAnEmptyOne) {
