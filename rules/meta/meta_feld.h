@@ -102,7 +102,8 @@ public:
     /// The largest sub-area number, -2 on a form without sub-areas.
     int getMaxUSB() const { return maxUSB_; }
 
-    /// How many indices an identifier of the field has, not counting the sub-area.
+    /// How many indices an identifier of the field has, not counting the sub-area. A field of this model has at least
+    /// one: its own rows are always the last level.
     std::size_t getAnzahlEbenen() const { return maxIndizes_->size(); }
     /// The largest index per level: first the running form number, last the row.
     const std::vector<int>& getMaxIndizes() const { return *maxIndizes_; }

@@ -61,6 +61,9 @@ bool hatContainer(const IMetaDataValidierung& meta) {
 IdentifierImpl erzeugeErstenIdentifier(const IMetaDataValidierung& meta, const std::string& name, int instanznummer,
                                        int erstesIndex) {
     std::vector<int> indizes(anzahlIndexEbenen(name, meta), 1);
+    if (indizes.empty()) {
+        throw std::out_of_range(UNGUELTIGER_INDEX);
+    }
     indizes.front() = erstesIndex;
     return {name, indizes, instanznummer};
 }

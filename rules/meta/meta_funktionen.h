@@ -42,7 +42,8 @@ inline const std::string& getVersionsWert(const IMetaDataValidierung& meta) {
     return meta.istVZbasiert() ? meta.getVZ() : meta.getAppVersion();
 }
 
-/// The identifier with the indices (erstesIndex, 1, 1, ...), as many as the field has levels.
+/// The identifier with the indices (erstesIndex, 1, 1, ...), as many as the field has levels. A field without a level
+/// has no place for erstesIndex and throws std::out_of_range.
 IdentifierImpl erzeugeErstenIdentifier(const IMetaDataValidierung& meta, const std::string& name, int instanznummer,
                                        int erstesIndex);
 /// The same identifier under the field's unique name.
