@@ -21,12 +21,17 @@ public:
 /// Case and surrounding blanks do not matter.
 bool isSameEncoding(std::string_view a, std::string_view b);
 
+/// Whether the encoding spends more than one byte on an ASCII character, as UTF-16 and UTF-32 do. A reader hands out
+/// pieces of the text as 8-bit text, so it refuses such a text with `wideEncodingRefusal`. An unknown name is not wide.
+bool isWideEncoding(std::string_view encoding);
+WrongEncodingException wideEncodingRefusal();
+
 class XmlEncodingHandler : public AbstractXmlDocumentHandler {
 public:
     /// With an empty name any encoding passes. A document that declares none always does.
     explicit XmlEncodingHandler(std::string_view expectedEncoding);
 
-    /// Throws WrongEncodingException, which ends the parse.
+    /// Throws WrongEncodingException, which ends the parse, also for a declared UTF-16 or UTF-32.
     void XMLDecl(const XMLCh* version, const XMLCh* encoding, const XMLCh* standalone, const XMLCh* detected) override;
 
     bool isEncodingDeclared() const { return !declared_.empty(); }

@@ -13,7 +13,6 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 
-#include "util/latin9.h"
 #include "util/strings.h"
 #include "util/xml/encoding.h"
 #include "util/xml/parser_messages.h"
@@ -80,10 +79,9 @@ private:
     };
 
     void parse() {
-        // Read as ISO-8859-15, a wide text is an ordinary parse error.
-        if (hasWideCharacters(text_) && !isSameEncoding(expectedEncoding_, SYSTEM_ENCODING)) {
-            throw WrongEncodingException(
-                "Falsches Encoding der XML-Daten: UTF-16 und UTF-32 werden nicht unterstützt"_l9);
+        // Whatever the caller expects: read in 8 bits, such a text would only end in a parse error.
+        if (hasWideCharacters(text_) || isWideEncoding(expectedEncoding_)) {
+            throw wideEncodingRefusal();
         }
         try {
             const auto source = createMemorySource(text_, "XML Document", expectedEncoding_);

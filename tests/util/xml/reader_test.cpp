@@ -6,6 +6,7 @@
 
 #include "util/latin9.h"
 #include "util/strings.h"
+#include "util/xml/transform.h"
 #include "util/xml/value_decoder.h"
 
 namespace dorv::util::xml {
@@ -174,8 +175,38 @@ TEST(XmlReader, DecodesTheDocumentsOwnEncoding) {
         EXPECT_EQ(readXmlValue(text, "/A/B"), "ä€"_l9) << text;
     }
     EXPECT_THAT(read("\uFEFF<A><B>abc</B></A>", XmlQuery("/A/B"), "UTF-8").getSpans(0), ElementsAre("abc"));
-    for (const std::string_view text : {"\xFF\xFE<\0A\0/\0>\0"sv, "\0<\0A\0/\0>"sv, "<\0\0\0A\0\0\0"sv}) {
-        EXPECT_EQ(read(text, XmlQuery("/A")).getErrorCode(), 1);
+}
+
+TEST(XmlReader, RefusesUtf16AndUtf32WhateverIsExpected) {
+    const std::string refusal = "Falsches Encoding der XML-Daten: UTF-16 und UTF-32 werden nicht unterstützt"_l9;
+    constexpr std::string_view LITTLE = "\xFF\xFE<\0A\0/\0>\0"sv;
+    constexpr std::string_view DECLARED = "<?xml version='1.0' encoding='UTF-16'?><A>1</A>";
+    // Known by the text's bytes, by the name that it declares, or by the name that the caller expects.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {LITTLE, ""},
+        {LITTLE, "ISO-8859-15"},
+        {"\0<\0A\0/\0>"sv, " iso-8859-15 "},
+        {"<\0\0\0A\0\0\0/\0\0\0>\0\0\0"sv, "ISO-8859-15"},
+        {"\0\0\xFE\xFF\0\0\0<\0\0\0A\0\0\0/\0\0\0>"sv, "UTF-32"},
+        {"\xFE\xFF\0<\0A\0/\0>"sv, "UTF-16"},
+        {DECLARED, ""},
+        {"<?xml version='1.0' encoding='utf-32le'?><A/>", ""},
+        {"<?xml version='1.0' encoding='UCS-4'?><A/>", ""},
+        {"<A/>", "UTF-16"},
+        {"<A/>", "UTF-32BE"},
+    };
+    for (const auto& [text, expected] : cases) {
+        const XmlQueryResult result = read(text, XmlQuery("/A"), expected);
+        EXPECT_EQ(result.getErrorCode(), 1) << expected << ' ' << result.getErrorMessage();
+        EXPECT_EQ(result.getErrorMessage(), refusal);
+    }
+    const std::string failure = "Fehler beim Lesen der XML-Daten (XPath: /A): " + refusal;
+    for (const std::string_view text : {LITTLE, DECLARED}) {
+        EXPECT_THAT([text] { readXmlValue(text, "/A"); }, ThrowsMessage<std::runtime_error>(failure));
+        EXPECT_THAT([text] { readXmlSource(text, "/A"); }, ThrowsMessage<std::runtime_error>(failure));
+        EXPECT_THAT(
+            [text] { transformXml(text, "/A", "2"); },
+            ThrowsMessage<std::runtime_error>("Fehler beim Transformieren der XML-Daten (XPath: /A): " + refusal));
     }
 }
 
