@@ -11,7 +11,7 @@ IdentifierWerte normalisiereIdentifier(const IdentifierMenge& menge, const IMeta
     IdentifierWerte normalisiert;
     for (const IIdentifier* id : menge) {
         if (id == nullptr) {
-            throw std::invalid_argument("Die Menge enthaelt einen Nullzeiger.");
+            throw std::runtime_error("Die Menge enthaelt einen Nullzeiger.");
         }
         normalisiert.insert(erzeugeMetaIdentifier(*id, meta));
     }

@@ -14,7 +14,8 @@ class IMetaDataValidierung;
 
 using IdentifierWerte = std::set<IdentifierImpl>;
 
-/// An unknown field or a null pointer throws std::invalid_argument.
+/// An unknown field throws std::invalid_argument, which the model's queries hand on unchanged; a null pointer throws
+/// std::runtime_error, so that they can tell the two apart.
 IdentifierWerte normalisiereIdentifier(const IdentifierMenge& menge, const IMetaDataValidierung& meta);
 /// New identifiers, which the caller deletes.
 IdentifierMenge alsPfadIdentifier(const IdentifierWerte& menge, const IMetaDataValidierung& meta);

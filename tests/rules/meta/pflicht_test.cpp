@@ -66,6 +66,20 @@ TEST_F(PflichtTest, WithoutLocalRulesOnlyTheWholeSetOrAGlobalFieldSuffices) {
                 wirft<std::invalid_argument>("Feld <x> in Regelmenge nicht definiert"));
 }
 
+TEST_F(PflichtTest, ANullInASetIsAFaultyParameterLikeAnyOther) {
+    IdentifierMenge mitNull = zeigerAuf({summe_});
+    mitNull.insert(nullptr);
+    const std::vector<boost::any> faelle[] = {
+        {mitNull, zeigerAuf(alle_)},
+        {zeigerAuf(alle_), mitNull},
+        {IdentifierMenge{nullptr}, IdentifierMenge{nullptr}},
+    };
+    for (const auto& parameter : faelle) {
+        EXPECT_THAT([&] { modell_.getWertParams("PflichtmengenPruefung", parameter); },
+                    wirft("Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 2 sein"));
+    }
+}
+
 TEST_F(PflichtTest, AnAdditiveFieldRuleWorksInBothDirections) {
     modell_.setLokalePflichtInfos({{modell_, {textDerZeile_, betragDerZeile_}, {textDerZeile_}, "1-1", "1-99"}}, {}, {},
                                   {});
