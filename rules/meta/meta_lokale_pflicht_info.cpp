@@ -28,6 +28,30 @@ void sammleVariablePositionen(const std::vector<Feldangabe>& liste, std::set<std
     }
 }
 
+/// Hands each index vector of the box to `besuche`, in the box's order. The vectors are made one at a time: the set
+/// alone bounds a level that the rule leaves open, and such a box can have far more vectors than memory holds.
+template <class Besucher>
+void fuerJedenVektor(const IndexBereich& bereich, const Besucher& besuche) {
+    std::vector<int> vektor;
+    for (auto iterator = bereich.begin(); iterator.hatNaechstes();) {
+        iterator.naechstes(vektor);
+        besuche(vektor);
+    }
+}
+
+/// Whether the condition holds at some index vector of the box; the walk ends at the first.
+template <class Bedingung>
+bool fuerEinenVektor(const IndexBereich& bereich, const Bedingung& haelt) {
+    std::vector<int> vektor;
+    for (auto iterator = bereich.begin(); iterator.hatNaechstes();) {
+        iterator.naechstes(vektor);
+        if (haelt(vektor)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 IdentifierImpl Feldangabe::konkretisiere(const std::vector<int>& vektor, int instanz) const {
@@ -81,54 +105,42 @@ MetaLokalePflichtInfo::MetaLokalePflichtInfo(const MetaDatenartVZApp& meta, std:
 
 void MetaLokalePflichtInfo::ergaenzeBeiUeberschneidung(const IdentifierWerte& menge, int instanz,
                                                        IdentifierWerte& ergebnis) const {
-    for (Fall& fall : getFaelle(menge, instanz)) {
-        if (ueberschneiden(fall.bedingungen, menge, *validierung_)) {
-            ergebnis.merge(fall.ergaenzungen);
+    fuerJedenVektor(bildeIndexBereich(menge), [&](const std::vector<int>& vektor) {
+        if (ueberschneiden(erzeugeIdentifierMenge(bedingungsFelder_, vektor, instanz), menge, *validierung_)) {
+            ergebnis.merge(erzeugeIdentifierMenge(ergaenzungsFelder_, vektor, instanz));
         }
-    }
+    });
 }
 
 void MetaLokalePflichtInfo::ergaenzeBeiAbdeckung(const IdentifierWerte& menge, int instanz,
                                                  IdentifierWerte& ergebnis) const {
-    for (Fall& fall : getFaelle(menge, instanz)) {
-        if (deckt(menge, fall.bedingungen, *validierung_)) {
-            ergebnis.merge(fall.ergaenzungen);
+    fuerJedenVektor(bildeIndexBereich(menge), [&](const std::vector<int>& vektor) {
+        if (deckt(menge, erzeugeIdentifierMenge(bedingungsFelder_, vektor, instanz), *validierung_)) {
+            ergebnis.merge(erzeugeIdentifierMenge(ergaenzungsFelder_, vektor, instanz));
         }
-    }
+    });
 }
 
 void MetaLokalePflichtInfo::ergaenzeBedingungen(const IdentifierWerte& menge, int instanz,
                                                 IdentifierWerte& ergebnis) const {
-    for (Fall& fall : getFaelle(menge, instanz)) {
-        if (deckt(fall.ergaenzungen, menge, *validierung_)) {
-            ergebnis.merge(fall.bedingungen);
+    fuerJedenVektor(bildeIndexBereich(menge), [&](const std::vector<int>& vektor) {
+        if (deckt(erzeugeIdentifierMenge(ergaenzungsFelder_, vektor, instanz), menge, *validierung_)) {
+            ergebnis.merge(erzeugeIdentifierMenge(bedingungsFelder_, vektor, instanz));
         }
-    }
+    });
 }
 
 bool MetaLokalePflichtInfo::istVordruckFeldErfuellt(const IdentifierWerte& menge, const std::string& vordruck,
                                                     int instanz) const {
-    return vordruck == vordruck_ && std::ranges::any_of(getFaelle(menge, instanz), [&](const Fall& fall) {
-               return ueberschneiden(menge, fall.bedingungen, *validierung_);
+    return vordruck == vordruck_ && fuerEinenVektor(bildeIndexBereich(menge), [&](const std::vector<int>& vektor) {
+               return ueberschneiden(menge, erzeugeIdentifierMenge(bedingungsFelder_, vektor, instanz), *validierung_);
            });
 }
 
 bool MetaLokalePflichtInfo::istMengeErfuellt(const IdentifierWerte& menge, int instanz) const {
-    return std::ranges::any_of(getFaelle(menge, instanz),
-                               [&](const Fall& fall) { return deckt(menge, fall.bedingungen, *validierung_); });
-}
-
-std::vector<MetaLokalePflichtInfo::Fall> MetaLokalePflichtInfo::getFaelle(const IdentifierWerte& menge,
-                                                                          int instanz) const {
-    std::vector<Fall> faelle;
-    const IndexBereich bereich = bildeIndexBereich(menge);
-    std::vector<int> vektor;
-    for (auto iterator = bereich.begin(); iterator.hatNaechstes();) {
-        iterator.naechstes(vektor);
-        faelle.push_back({erzeugeIdentifierMenge(bedingungsFelder_, vektor, instanz),
-                          erzeugeIdentifierMenge(ergaenzungsFelder_, vektor, instanz)});
-    }
-    return faelle;
+    return fuerEinenVektor(bildeIndexBereich(menge), [&](const std::vector<int>& vektor) {
+        return deckt(menge, erzeugeIdentifierMenge(bedingungsFelder_, vektor, instanz), *validierung_);
+    });
 }
 
 IndexBereich MetaLokalePflichtInfo::bildeIndexBereich(const IdentifierWerte& menge) const {

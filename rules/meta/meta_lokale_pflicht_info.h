@@ -66,13 +66,6 @@ public:
     IndexBereich bildeIndexBereich(const IdentifierWerte& menge) const;
 
 private:
-    /// The rule at one index vector.
-    struct Fall {
-        IdentifierWerte bedingungen;
-        IdentifierWerte ergaenzungen;
-    };
-
-    std::vector<Fall> getFaelle(const IdentifierWerte& menge, int instanz) const;
     /// Whether the identifier's index may bound this position.
     bool passtPosition(std::size_t position, const IIdentifier& id) const;
 

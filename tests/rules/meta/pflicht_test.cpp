@@ -1,3 +1,4 @@
+#include <limits>
 #include <optional>
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
@@ -122,6 +123,27 @@ TEST_F(PflichtTest, ARuleIsTriedBetweenTheIndicesOfTheSetThatLieInItsRange) {
         regel.bildeIndexBereich({{"Text", 1, 2, OHNE}, {"Betrag", 1, 5, OHNE}, text_, {"Text", 1, 10, OHNE}});
     EXPECT_EQ(bereich.getUntereGrenzen(), (Indizes{1, 2}));
     EXPECT_EQ(bereich.getObereGrenzen(), (Indizes{1, 5}));
+}
+
+TEST_F(PflichtTest, ARuleHoldsAtTheFirstIndexVectorThatFitsWithoutWalkingTheRest) {
+    // The group level of "Teilbetrag" is open: the set alone bounds it, here to all 2147483647 groups.
+    const MetaLokalePflichtInfo regel(modell_, {Feldangabe{"Teilbetrag", {1, VARIABEL, 1}}}, "Haupt", "1-1");
+    const auto teilbetrag = [](int gruppe, int zeile) {
+        return IdentifierImpl("Teilbetrag", {1, gruppe, zeile}, OHNE);
+    };
+    const struct {
+        IdentifierWerte menge;
+        bool erfuellt;
+    } faelle[] = {
+        {{teilbetrag(1, 1), teilbetrag(std::numeric_limits<int>::max(), 1)}, true},
+        {{teilbetrag(2, 2), teilbetrag(3, 1), teilbetrag(5, 2)}, true},
+        {{teilbetrag(2, 2), teilbetrag(5, 1)}, true},
+        {{teilbetrag(2, 2), teilbetrag(5, 2)}, false},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(regel.istMengeErfuellt(fall.menge, OHNE), fall.erfuellt);
+        EXPECT_EQ(regel.istVordruckFeldErfuellt(fall.menge, "Haupt", OHNE), fall.erfuellt);
+    }
 }
 
 TEST(FeldangabeTest, TakesVariablePlacesFromTheVectorAndTheContext) {
