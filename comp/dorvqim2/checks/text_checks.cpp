@@ -67,7 +67,9 @@ int CheckErklContent::process(IFlagSource&, QIMErklDaten& erkl, const Processing
     if (std::find(permitted_.begin(), permitted_.end(), util::trim(text(erkl))) != permitted_.end()) {
         return code::OK;
     }
-    logError(logger(), '"', name(), "\" ist nicht ", util::joinAlternatives(permitted_));
+    if (isLogged(logger(), LEVEL_ERROR)) {
+        logError(logger(), '"', name(), "\" ist nicht ", util::joinAlternatives(permitted_));
+    }
     return sanction_.apply(erkl, ctx, result);
 }
 

@@ -243,7 +243,7 @@ bool ErklHandler::startNutzdaten(const Attributes& attribute) {
     if (lage == Lage::BEGINNT) {
         checkAttribute(attribute);
     } else if (lage == Lage::INNERHALB && !startJahressteuererklaerung(attribute)) {
-        warnung("Unbekanntes Element : " + std::string(getName()) + " wird ignoriert");
+        warnung("Unbekanntes Element : ", getName(), " wird ignoriert");
         warneVorElement(" in Nutzdaten");
     }
     return lage != Lage::AUSSERHALB;
@@ -323,7 +323,7 @@ void ErklHandler::readAttribute(const Attributes& attribute, std::span<Attribut>
 
 void ErklHandler::checkAttribute(const Attributes& attribute) {
     readAttribute(attribute, {}, [this](const std::string& name) {
-        warnung("Unbekanntes Attribut " + name + " in " + std::string(getName()) + " wird ignoriert");
+        warnung("Unbekanntes Attribut ", name, " in ", getName(), " wird ignoriert");
     });
 }
 
@@ -446,7 +446,7 @@ ErklHandler::Ablage ErklHandler::findeAblage() {
     if (feld_.nr.starts_with('/')) {
         getDaten().addUnbekanntenPfad(feld_.nr);
     }
-    warnung((feld == nullptr ? "Feld " : "Feldwert-Typ vom Feld ") + feld_.nr + " unbekannt");
+    warnung(feld == nullptr ? "Feld " : "Feldwert-Typ vom Feld ", feld_.nr, " unbekannt");
     return {feld_.nr, &werte.getSpalte(feld_.nr)};
 }
 
@@ -465,15 +465,11 @@ std::string ErklHandler::getPosition() const {
 }
 
 void ErklHandler::warneVorElement(std::string_view ort) const {
-    warnung(std::string("Unbekanntes Element ").append(getName()).append(ort).append(" wird ignoriert"));
+    warnung("Unbekanntes Element ", getName(), ort, " wird ignoriert");
 }
 
 void ErklHandler::warneVorAttribut(const std::string& name, std::string_view element) const {
-    warnung("Unbekanntes Attribut " + name + " in Element " + std::string(element));
-}
-
-void ErklHandler::warnung(const std::string& text) const {
-    logWarning(getLogger(), getPosition(), ": ", text);
+    warnung("Unbekanntes Attribut ", name, " in Element ", element);
 }
 
 void ErklHandler::fehler(int code, const std::string& text) const {

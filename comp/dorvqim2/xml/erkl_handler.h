@@ -22,6 +22,7 @@
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/host_interfaces.h"
+#include "comp/dorvqim2/services/logging.h"
 #include "comp/dorvqim2/services/progress_reporter.h"
 #include "comp/dorvqim2/xml/erklaerungssteuer_reader.h"
 
@@ -136,7 +137,13 @@ protected:
 
     /// `ort` is empty or like " in Vorsatz".
     void warneVorElement(std::string_view ort) const;
-    void warnung(const std::string& text) const;
+    /// The pieces as for `logWarning`. Nothing is put together unless warnings are logged.
+    template <class... Pieces>
+    void warnung(const Pieces&... pieces) const {
+        if (isLogged(getLogger(), LEVEL_WARNING)) {
+            logWarning(getLogger(), getPosition(), ": ", pieces...);
+        }
+    }
     [[noreturn]] void fehler(int code, const std::string& text) const;
 
 private:

@@ -27,7 +27,7 @@ void ErklKdsHandler::endFelder(Element element) {
 
 void ErklKdsHandler::setVorsatzWert(const std::string& text) {
     if (getName() == "TeleNummer") {
-        warnung("Element TeleNummer wird von DORV gebildet und darf nicht übergeben werden. Wert "_l9 + text +
+        warnung("Element TeleNummer wird von DORV gebildet und darf nicht übergeben werden. Wert "_l9, text,
                 " wird nicht verwendet.");
     } else {
         ErklHandler::setVorsatzWert(text);
@@ -45,9 +45,8 @@ void ErklKdsHandler::readFeldAttribute(const Attributes& attribute) {
     constexpr std::size_t ANZAHL_PFLICHT = 4;
     Attribut bekannte[] = {
         {"index", &feld.index}, {"lfdNr", &feld.lfdNr}, {"nr", &feld.nr}, {"wert", &feld.wert}, {"alias", &feld.alias}};
-    readAttribute(attribute, bekannte, [this](const std::string& name) {
-        warnung("Unbekanntes Feldattribut " + name + "  wird ignoriert");
-    });
+    readAttribute(attribute, bekannte,
+                  [this](const std::string& name) { warnung("Unbekanntes Feldattribut ", name, "  wird ignoriert"); });
     verlangeFeldAttribute({bekannte, ANZAHL_PFLICHT});
 }
 

@@ -10,6 +10,7 @@
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
 #include "host/plugin2/standin/factories.h"
 #include "host/plugin2/standin/request.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/host_log.h"
 #include "tests/support/test_datenart.h"
 #include "util/latin9.h"
@@ -236,6 +237,26 @@ TEST_F(Reader, KeepsAFieldDespiteWarningsAroundIt) {
     logger = nullptr;
     EXPECT_EQ(read(NDS, xml), 0);
     EXPECT_EQ(read(NDS, "<"), code::READ_FAILED);
+}
+
+TEST_F(Reader, PutsNoWarningTogetherThatIsNotLogged) {
+    const auto allocations = [this](int warnings) {
+        std::string skipped;
+        for (int i = 0; i < warnings; ++i) {
+            skipped += "<Q a=''/>";
+        }
+        const std::string xml = vorsatz(skipped);
+        const mirdakrules_25_0::test::AllocationCounter counter;
+        EXPECT_EQ(read(KDS, xml), 0);
+        return counter.count();
+    };
+    log.lowestLevel = LEVEL_ERROR;
+    constexpr int MANY = 200;
+    // The parser's own tables grow with the first long document.
+    allocations(MANY + 1);
+    const long few = allocations(1);
+    EXPECT_LT(allocations(MANY + 1) - few, MANY / 2);
+    EXPECT_THAT(log.lines, IsEmpty());
 }
 
 TEST_F(Reader, FailsWithoutTouchingTheHostsData) {
