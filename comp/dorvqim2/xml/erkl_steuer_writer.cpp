@@ -1,5 +1,6 @@
 #include "comp/dorvqim2/xml/erkl_steuer_writer.h"
 
+#include <algorithm>
 #include <compare>
 #include <deque>
 #include <stdexcept>
@@ -110,13 +111,21 @@ void writeNutzdatenHeader(XmlStreamWriter& xml, const QIMDaten& daten) {
     xml.writeEndElement();
 }
 
-/// The present when the declaration gives no date. What is malformed becomes zeros; the checks report it.
+/// The present when the declaration gives no date. What is malformed becomes zeros; the checks report it. So does a
+/// part that reads as negative, since the payload has a fixed count of digits for each part and no place for a sign.
 util::DorvDate getErstellzeitpunkt(const QIMErklDaten& daten) {
     util::DorvDate zeitpunkt;
     const std::string datum = daten.getErstelldatum();
     if (!datum.empty() && !util::parseDorvDate(datum + daten.getErstellzeit(), zeitpunkt)) {
         throw std::runtime_error("Erstellzeit ist falsch und kann im ErklSteuerWriter nicht geparst werden");
     }
+    // Reading takes at most four digits for the year and two for each other part, so only a sign can overflow them.
+    zeitpunkt.setYear(std::max(zeitpunkt.getYear(), 0));
+    zeitpunkt.setMonth(std::max(zeitpunkt.getMonth(), 0));
+    zeitpunkt.setDay(std::max(zeitpunkt.getDay(), 0));
+    zeitpunkt.setHour(std::max(zeitpunkt.getHour(), 0));
+    zeitpunkt.setMinute(std::max(zeitpunkt.getMinute(), 0));
+    zeitpunkt.setSecond(std::max(zeitpunkt.getSecond(), 0));
     return zeitpunkt;
 }
 

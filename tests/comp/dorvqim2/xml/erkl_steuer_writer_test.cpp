@@ -134,9 +134,23 @@ TEST_F(Writer, InventsAMissingDateAndZeroesAMalformedOne) {
     ASSERT_EQ(write(), 0);
     EXPECT_THAT(data.getNdsXml(), testing::AnyOf(before, today()));
 
-    daten->setErstelldatum("abc");
-    ASSERT_EQ(write(), 0);
-    EXPECT_THAT(data.getNdsXml(), HasSubstr("<Erstelldatum>00000000<"));
+    // A part with a sign would not have its fixed digits.
+    const struct {
+        const char* datum;
+        const char* zeit;
+        const char* written;
+    } cases[] = {
+        {"abc", "", "<Erstelldatum>00000000</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>000000<"},
+        {"-0010101", "093000", "<Erstelldatum>00000101</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
+        {"2016-1-1", "-1-1-1", "<Erstelldatum>20160000</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>000000<"},
+        {"+0160314", "0930", "<Erstelldatum>00160314</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
+    };
+    for (const auto& [datum, zeit, written] : cases) {
+        daten->setErstelldatum(datum);
+        daten->setErstellzeit(zeit);
+        ASSERT_EQ(write(), 0);
+        EXPECT_THAT(data.getNdsXml(), HasSubstr(written)) << datum << zeit;
+    }
 }
 
 TEST_F(Writer, HandsOverAWellFormedTextWithoutFormsWhenItFails) {
