@@ -106,10 +106,11 @@ int CheckNotParsableUntersachbereiche::process(IFlagSource&, QIMDaten& block, co
         if (!result.hasRoomForError()) {
             break;
         }
-        ResultEntry entry = makeResultEntry(*erkl, feld, mirdakrules_25_0::FORMALE_PRUEFUNG,
-                                            std::string(mirdakrules_25_0::FehlerKey::KEIN_USB_ANGEGEBEN),
-                                            "Für das Feld '$"_l9 + erkl->getFeldname(feld) + "@" + untersachbereich +
-                                                "$' wurde kein oder ein ungültiger USB angegeben."_l9);
+        ResultEntry entry =
+            makeResultEntry(*erkl, feld, mirdakrules_25_0::FORMALE_PRUEFUNG,
+                            std::string(mirdakrules_25_0::FehlerKey::KEIN_USB_ANGEGEBEN),
+                            "Für das Feld '$"_l9 + erkl->getFeldname(feld) + "@" + std::string(untersachbereich) +
+                                "$' wurde kein oder ein ungültiger USB angegeben."_l9);
         entry.untersachbereich = untersachbereich;
         result.addError(std::move(entry));
     }

@@ -42,8 +42,13 @@ std::string QIMErklDaten::getFeldnummer(const IIdentifier& id) const {
     return unbekanntePfade_.contains(id.getName()) ? id.getName() : getFeldnameOhnePfad(id);
 }
 
-void QIMErklDaten::addNichtParsbarenUntersachbereich(const IIdentifier& id, const std::string& untersachbereich) {
-    nichtParsbareUntersachbereiche_.emplace(QIMIdentifier(id), untersachbereich);
+std::string_view QIMErklDaten::addNichtParsbarenUntersachbereich(const IIdentifier& id,
+                                                                 std::string_view untersachbereich) {
+    const bool gehalten = !unlesbareTexte_.empty() && untersachbereich.data() == unlesbareTexte_.back().data() &&
+                          untersachbereich.size() == unlesbareTexte_.back().size();
+    const std::string_view text = gehalten ? untersachbereich : unlesbareTexte_.emplace_back(untersachbereich);
+    nichtParsbareUntersachbereiche_.emplace(QIMIdentifier(id), text);
+    return text;
 }
 
 }  // namespace dorv::qim2

@@ -2,6 +2,7 @@
 
 // The payload block of a tax declaration: the fields, and what the declaration carries beside them.
 
+#include <deque>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -90,10 +91,11 @@ public:
     /// The last part of a field's path, or the whole of a name that is no field's path.
     std::string getFeldnummer(const mirdakrules_25_0::IIdentifier& id) const;
 
-    /// Notes a field whose sub-area is no number, with the text that stood there.
-    void addNichtParsbarenUntersachbereich(const mirdakrules_25_0::IIdentifier& id,
-                                           const std::string& untersachbereich);
-    const std::multimap<QIMIdentifier, std::string>& getNichtParsbareUntersachbereiche() const {
+    /// Notes a field whose sub-area is no number, with the text that stood there, and returns that text as it is kept.
+    /// One sub-area applies to any count of fields: given the returned text again, it keeps no further copy.
+    std::string_view addNichtParsbarenUntersachbereich(const mirdakrules_25_0::IIdentifier& id,
+                                                       std::string_view untersachbereich);
+    const std::multimap<QIMIdentifier, std::string_view>& getNichtParsbareUntersachbereiche() const {
         return nichtParsbareUntersachbereiche_;
     }
 
@@ -106,7 +108,9 @@ private:
     std::string teleNummer_;
     std::string version_;
     FeldWerte privateKennnummern_;
-    std::multimap<QIMIdentifier, std::string> nichtParsbareUntersachbereiche_;
+    /// Into `unlesbareTexte_`, whose texts never move.
+    std::multimap<QIMIdentifier, std::string_view> nichtParsbareUntersachbereiche_;
+    std::deque<std::string> unlesbareTexte_;
     std::set<std::string, std::less<>> unbekanntePfade_;
 };
 

@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::string_view XSI_NAMESPACE = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr int FELDER_JE_FORTSCHRITT = 128;
-/// One "Usb" or "Vordruck" numbers any count of fields, and each of them reads the number or keeps a copy of it.
-constexpr std::size_t MAX_NUMMERNLAENGE = 1000;
 
 /// An element whose text is kept as it stands. A repeated one replaces the text.
 struct TextElement {
@@ -403,22 +401,19 @@ void ErklHandler::meldeFortschritt() {
 }
 
 void ErklHandler::storeFeld() {
-    if (std::max(feld_.usb.size(), feld_.lfdNr.size()) > MAX_NUMMERNLAENGE) {
-        fehler(code::READ_FAILED, "Usb oder lfdNr in Feld " + feld_.nr + " zu lang");
-    }
-    const int lfdNr = leseIndex(feld_.lfdNr, "lfdNr");
+    const int lfdNr = *feld_.lfdNr.lese([this](const std::string& text) { return leseIndex(text, "lfdNr"); });
     const int index = leseIndex(feld_.index, "Index");
-    const std::optional<int> usb = leseUsb(feld_.usb);
+    const std::optional<int> usb = feld_.usb.lese(leseUsb);
     const Ablage ablage = findeAblage();
     const auto identifier = [&] {
         return QIMIdentifier(std::string(ablage.name), {lfdNr, index}, usb.value_or(OHNE_UNTERSACHBEREICH));
     };
 
     if (!usb) {
-        getDaten().addNichtParsbarenUntersachbereich(identifier(), feld_.usb);
+        feld_.usb.setAbgelegt(getDaten().addNichtParsbarenUntersachbereich(identifier(), feld_.usb.getAbgelegt()));
     } else if (!getDaten().getWerte().add(*ablage.spalte, {.usb = *usb, .lfdNr = lfdNr, .index = index}, feld_.wert)) {
-        fehler(code::READ_FAILED, "Feld " + feld_.nr + (feld_.usb.empty() ? "" : " Usb " + feld_.usb) + " lfdNr " +
-                                      feld_.lfdNr + " Index " + feld_.index + " doppelt vorhanden");
+        fehler(code::READ_FAILED, "Feld " + feld_.nr + (feld_.usb.empty() ? "" : " Usb " + feld_.usb.get()) +
+                                      " lfdNr " + feld_.lfdNr.get() + " Index " + feld_.index + " doppelt vorhanden");
     }
     if (!feld_.alias.empty()) {
         getDaten().addPrivateKennnummer(identifier(), feld_.alias);

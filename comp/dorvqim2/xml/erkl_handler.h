@@ -90,12 +90,47 @@ protected:
     };
     using UnbekanntesAttribut = std::function<void(const std::string& name)>;
 
+    /// A number as it is written. That of a "Usb" or "Vordruck" applies to any count of fields, however long it is, and
+    /// so it is read once and not per field.
+    class Nummer {
+    public:
+        /// For writing the text; what was read of it is forgotten.
+        std::string& text() {
+            gelesen_ = false;
+            abgelegt_ = {};
+            return text_;
+        }
+        void clear() { text().clear(); }
+        const std::string& get() const { return text_; }
+        bool empty() const { return text_.empty(); }
+
+        /// `lies` makes the value of the text, and is called only when the text has changed.
+        template <class Lies>
+        std::optional<int> lese(Lies lies) {
+            if (!gelesen_) {
+                wert_ = lies(text_);
+                gelesen_ = true;
+            }
+            return wert_;
+        }
+
+        /// The text as the declaration data keeps it, once it has been noted there; else the text itself.
+        std::string_view getAbgelegt() const { return abgelegt_.data() != nullptr ? abgelegt_ : text_; }
+        void setAbgelegt(std::string_view abgelegt) { abgelegt_ = abgelegt; }
+
+    private:
+        std::string text_;
+        std::optional<int> wert_;
+        bool gelesen_ = false;
+        std::string_view abgelegt_;
+    };
+
     /// The current field as it is written. The strings are reused from field to field.
     struct FeldTexte {
         std::string nr;
-        std::string lfdNr;
+        Nummer lfdNr;
         std::string index;
-        std::string usb;
+        Nummer usb;
         std::string wert;
         std::string alias;
     };

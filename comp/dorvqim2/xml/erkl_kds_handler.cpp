@@ -36,15 +36,18 @@ void ErklKdsHandler::setVorsatzWert(const std::string& text) {
 
 void ErklKdsHandler::readUsbAttribute(const Attributes& attribute) {
     if (auto nr = readEinzigesAttribut(attribute, "nr", getName())) {
-        getFeld().usb = std::move(*nr);
+        getFeld().usb.text() = std::move(*nr);
     }
 }
 
 void ErklKdsHandler::readFeldAttribute(const Attributes& attribute) {
     FeldTexte& feld = getFeld();
     constexpr std::size_t ANZAHL_PFLICHT = 4;
-    Attribut bekannte[] = {
-        {"index", &feld.index}, {"lfdNr", &feld.lfdNr}, {"nr", &feld.nr}, {"wert", &feld.wert}, {"alias", &feld.alias}};
+    Attribut bekannte[] = {{"index", &feld.index},
+                           {"lfdNr", &feld.lfdNr.text()},
+                           {"nr", &feld.nr},
+                           {"wert", &feld.wert},
+                           {"alias", &feld.alias}};
     readAttribute(attribute, bekannte,
                   [this](const std::string& name) { warnung("Unbekanntes Feldattribut ", name, "  wird ignoriert"); });
     verlangeFeldAttribute({bekannte, ANZAHL_PFLICHT});

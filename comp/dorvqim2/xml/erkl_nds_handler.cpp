@@ -58,7 +58,7 @@ void ErklNdsHandler::setVorsatzWert(const std::string& text) {
 }
 
 void ErklNdsHandler::readVordruckAttribute(const Attributes& attribute) {
-    Attribut bekannte[] = {{"lfdNr", &getFeld().lfdNr}, {"name"}};
+    Attribut bekannte[] = {{"lfdNr", &getFeld().lfdNr.text()}, {"name"}};
     readAttribute(attribute, bekannte, [this](const std::string& name) {
         logWarning(getLogger(), "Unbekanntes Attribut ", name, " in Vordruck wird ignoriert");
     });
@@ -75,7 +75,7 @@ void ErklNdsHandler::readFeldAttribute(const Attributes& attribute) {
 }
 
 void ErklNdsHandler::readKennzahlAttribute(const Attributes& attribute) {
-    Attribut bekannte[] = {{"usb", &getFeld().usb}, {"nr"}, {"sb"}, {"wert"}};
+    Attribut bekannte[] = {{"usb", &getFeld().usb.text()}, {"nr"}, {"sb"}, {"wert"}};
     readAttribute(attribute, bekannte, [this](const std::string& name) {
         logWarning(getLogger(), "Unbekanntes Attribut ", name, " in Kennzahl wird ignoriert");
     });

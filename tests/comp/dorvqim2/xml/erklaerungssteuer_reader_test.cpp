@@ -163,11 +163,33 @@ TEST_F(Reader, ReadsFormStructuredFields) {
 }
 
 TEST_F(Reader, NotesAnUnreadableSubAreaInPlaceOfItsValue) {
-    for (const std::string usb : {"x", " 1", "4294967297", "-2147483648"}) {
+    const std::string lang(1001, 'x');
+    for (const std::string usb : {"x", " 1", "4294967297", "-2147483648", lang.c_str()}) {
         ASSERT_EQ(read(KDS, erklaerung("<Usb nr='" + usb + "'>" + flatField("PName", "4") + "</Usb>")), 0);
         EXPECT_THAT(values(), IsEmpty());
         EXPECT_THAT(daten().getNichtParsbareUntersachbereiche(),
                     ElementsAre(testing::Pair(QIMIdentifier("/Partner/PName", {1, 4}), usb)));
+    }
+}
+
+TEST_F(Reader, ReadsANumberOfAnyLengthOnceForAllItsFields) {
+    const std::string eins = std::string(1000, '0') + "1";
+    ASSERT_EQ(read(KDS, erklaerung("<Usb nr='" + eins + "'>" + flatField("PName") + "</Usb>")), 0);
+    EXPECT_THAT(values(), ElementsAre("PName/1.1@1=w"));
+    ASSERT_EQ(read(NDS, erklaerung("<Vordruck lfdNr='" + eins + "'><Feld nr='Text' index='1' wert='w'/></Vordruck>")),
+              0);
+    EXPECT_THAT(values(), ElementsAre("Text/1.1=w"));
+
+    // The text of an unreadable sub-area is kept once, however many fields it applies to.
+    const std::string unlesbar(100'000, 'x');
+    ASSERT_EQ(read(KDS, erklaerung("<Usb nr='" + unlesbar + "'>" + flatField("PName", "1") + flatField("PName", "2") +
+                                   flatField("PName", "3") + "</Usb>")),
+              0);
+    const auto& notiert = daten().getNichtParsbareUntersachbereiche();
+    ASSERT_EQ(notiert.size(), 3);
+    for (const auto& [feld, text] : notiert) {
+        EXPECT_EQ(text, unlesbar);
+        EXPECT_EQ(text.data(), notiert.begin()->second.data()) << getKurzname(feld);
     }
 }
 
@@ -289,10 +311,6 @@ TEST_F(Reader, FailsWithoutTouchingTheHostsData) {
         {NDS, vordruck("<Feld nr='Text' index='1'/>"), "@Feld Text hat kein Attribut wert."},
         {NDS, erklaerung("<Vordruck lfdNr='1'/><Vordruck><Feld nr='Text' index='1' wert=''/></Vordruck>"),
          "@lfdNr in Feld Text nicht numerisch"},
-        {KDS, erklaerung("<Usb nr='" + std::string(1001, 'x') + "'>" + text + "</Usb>"),
-         "@Usb oder lfdNr in Feld Text zu lang"},
-        {NDS, erklaerung("<Vordruck lfdNr='" + std::string(1000, '0') + "1'>" + text + "</Vordruck>"),
-         "@Usb oder lfdNr in Feld Text zu lang"},
         {NDS, inFormField("<Kz/><Kz/>"), "@Zu Viele Kz Elemente gefunden"},
         {NDS, inFormField("<Feld/>"), "@Element Feld darf nicht verschachtelt werden"},
     };
