@@ -35,7 +35,7 @@ public:
     /// Null if the data type has no such field; the reference then reads as absent.
     const MetaFeld* getFeld(const IMetaDataValidierung& meta) const { return feld_ ? feld_ : meta.findeFeld(name_); }
 
-    /// Whether the reference has no range.
+    /// Whether the reference has no range. A text that writes one, even of a single value such as "3-3", has one.
     bool istEinzelfeld() const { return istEinzelfeld_; }
     bool istUsbBereich() const { return !von_.empty() && bis_.front() > von_.front(); }
 
@@ -44,7 +44,7 @@ public:
     Indizes getUntereEcke(const Indizes& aktuell) const { return setzeEin(von_, aktuell); }
 
 private:
-    FeldReferenz(std::string name, const IndexBereich& bereich);
+    FeldReferenz(std::string name, const IndexBereich& bereich, bool istEinzelfeld);
 
     static FeldReferenz parse(std::string_view text);
     static Indizes setzeEin(Indizes ecke, const Indizes& aktuell) {

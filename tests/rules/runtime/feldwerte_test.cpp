@@ -24,7 +24,11 @@ TEST(Feldwerte, NumbersAndTextPartsCarryWhyAValueIsMissing) {
     }
 
     EXPECT_EQ(Laufzeit::erzeugeIdentifier({-2, 1, 3}, "Betrag@-2@1@e"), id("Betrag@-2@1@3"));
-    EXPECT_THROW(Laufzeit::erzeugeIdentifier(EINMAL, "Betrag@-2@1@1-99"), boost::bad_lexical_cast);
+    // A range names no single field, even where it holds one value.
+    for (const char* bereich : {"Betrag@-2@1@1-99", "Betrag@-2@1@3-3", "Betrag@-2@1-1@1", "Betrag@1-1@1@1"}) {
+        EXPECT_THROW(Laufzeit::erzeugeIdentifier(EINMAL, bereich), boost::bad_lexical_cast) << bereich;
+        EXPECT_THROW(lauf->getZahl(EINMAL, bereich), boost::bad_lexical_cast) << bereich;
+    }
     EXPECT_THROW(Laufzeit::erzeugeIdentifier(EINMAL, "Betrag@-2@1@1@e"), std::out_of_range);
 }
 
