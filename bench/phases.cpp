@@ -5,13 +5,13 @@
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
 #include "comp/dorvqim2/xml/erkl_steuer_writer.h"
 #include "comp/dorvqim2/xml/erklaerungssteuer_reader.h"
-#include "generated/meta/meta.h"
-#include "generated/rules/rules_object.h"
 #include "host/plugin2/standin/request.h"
 #include "rules/api/ergebnis_facade.h"
 #include "rules/api/logger.h"
 #include "rules/run/formale_pruefung.h"
 #include "rules/runtime/bedingungs_operator_helper.h"
+#include "talv_2015/meta/meta.h"
+#include "talv_2015/rules/rules_object.h"
 #include "tests/support/declaration_xml.h"
 
 namespace {

@@ -9,7 +9,7 @@ import pathlib
 import sys
 import zlib
 
-SOURCE = """#include "generated/documents/documents.h"
+SOURCE = """#include "talv_2015/documents/documents.h"
 
 namespace dorv_77_2015 {{
 

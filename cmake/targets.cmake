@@ -32,7 +32,7 @@ endfunction()
 # talv_embed(<target> <file> AS <name> [MARK <mark>])
 #
 # Deflates the file at build time and adds it to the target as the constant <name>, which
-# generated/documents/documents.h must declare. With a mark, a text that identifies the file follows the stream.
+# talv_2015/documents/documents.h must declare. With a mark, a text that identifies the file follows the stream.
 function(talv_embed target file)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "AS;MARK" "")
     cmake_path(ABSOLUTE_PATH file)

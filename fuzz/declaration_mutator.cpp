@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "fuzz/require.h"
-#include "generated/meta/meta.h"
 #include "rules/formats/darstellungs_optionen.h"
 #include "rules/formats/format_definition.h"
+#include "talv_2015/meta/meta.h"
 #include "tests/support/tax_offices.h"
 
 namespace dorv::fuzz {

@@ -7,10 +7,10 @@
 #include "comp/dorvqim2/result/return_codes.h"
 #include "fuzz/bare_parse.h"
 #include "fuzz/require.h"
-#include "generated/documents/documents.h"
 #include "host/plugin2/standin/host_object.h"
 #include "host/print2/print_engine.h"
 #include "plugin/data_type.h"
+#include "talv_2015/documents/documents.h"
 #include "tests/support/examples.h"
 #include "util/strings.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "fuzz/require.h"
-#include "generated/meta/meta.h"
 #include "rules/api/daten_impl.h"
 #include "rules/fieldtypes/feldtyp_vordefiniert.h"
 #include "rules/formats/darstellungs_optionen.h"
 #include "rules/formats/validator_feld_data.h"
+#include "talv_2015/meta/meta.h"
 #include "tests/support/recording_sink.h"
 #include "tests/support/tax_offices.h"
 

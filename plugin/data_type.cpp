@@ -1,8 +1,8 @@
 #include "plugin/data_type.h"
 
-#include "generated/documents/documents.h"
-#include "generated/validator.h"
 #include "rules/meta/meta_schluessel.h"
+#include "talv_2015/documents/documents.h"
+#include "talv_2015/validator.h"
 
 namespace dorv::talv {
 

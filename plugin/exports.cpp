@@ -8,10 +8,10 @@
 
 #include "comp/dorvqim2/services/processing_info_service.h"
 #include "comp/dorvqim2/services/select_list_service.h"
-#include "generated/documents/documents.h"
 #include "plugin/data_type.h"
 #include "plugin/schema_resolver_service.h"
 #include "plugin/talv_data_processing_service.h"
+#include "talv_2015/documents/documents.h"
 #include "util/hierarchical_string.h"
 #include "util/version.h"
 

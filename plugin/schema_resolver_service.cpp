@@ -1,6 +1,6 @@
 #include "plugin/schema_resolver_service.h"
 
-#include "generated/documents/documents.h"
+#include "talv_2015/documents/documents.h"
 
 namespace dorv::talv {
 

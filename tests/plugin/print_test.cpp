@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "generated/meta/meta.h"
 #include "host/print2/format_state.h"
 #include "host/print2/print_engine.h"
+#include "talv_2015/meta/meta.h"
 #include "tests/plugin/loaded_plugin.h"
 #include "tests/support/declaration_xml.h"
 #include "util/latin9.h"

@@ -80,7 +80,7 @@ TEST_F(SchemaResolver, ServesItsTwoFilesByTheirBareNames) {
     EXPECT_EQ(resolver->getSchemaPrefix(), "");
     for (const std::string name : {ENTRY, RECORD}) {
         EXPECT_EQ(standin::loadSchema(*resolver, name),
-                  standin::readFile(TALV_SOURCE_DIR "/generated/documents/" + name));
+                  standin::readFile(TALV_SOURCE_DIR "/talv_2015/documents/" + name));
     }
 
     for (const char* name : {"./kds_000002.xsd", "KDS_000002.XSD", "th000008_extern.xsd", ""}) {

@@ -13,10 +13,10 @@
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
 #include "comp/dorvqim2/steps/processing_step.h"
-#include "generated/meta/meta.h"
 #include "host/plugin2/standin/environment.h"
 #include "host/plugin2/standin/messages.h"
 #include "host/plugin2/standin/request.h"
+#include "talv_2015/meta/meta.h"
 #include "tests/support/host_log.h"
 
 namespace dorv::qim2::test {

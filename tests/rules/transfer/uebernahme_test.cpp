@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "generated/meta/meta.h"
 #include "rules/api/daten_impl.h"
 #include "rules/transfer/zuordnungs_helfer.h"
+#include "talv_2015/meta/meta.h"
 #include "tests/rules/transfer/test_quelle.h"
 #include "tests/support/complete_declaration.h"
 #include "tests/support/recording_sink.h"

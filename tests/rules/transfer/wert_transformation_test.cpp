@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "generated/meta/meta.h"
 #include "rules/transfer/konvertierungsart.h"
 #include "rules/transfer/zahl_texte.h"
+#include "talv_2015/meta/meta.h"
 #include "tests/rules/transfer/test_quelle.h"
 #include "tests/support/wirft.h"
 #include "util/latin9.h"

@@ -5,8 +5,8 @@
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/data/qim_nutzdaten_liste.h"
-#include "generated/meta/meta.h"
 #include "rules/api/defdaten_steuernummer.h"
+#include "talv_2015/meta/meta.h"
 #include "tests/support/host_log.h"
 
 namespace dorv::qim2 {

@@ -3,7 +3,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "comp/dorvqim2/steps/qim_validator.h"
-#include "generated/validator.h"
+#include "talv_2015/validator.h"
 #include "tests/support/complete_declaration.h"
 #include "tests/support/step_fixture.h"
 #include "util/xml/platform.h"
