@@ -118,6 +118,9 @@ void FormalePruefung::pruefeUndSpeichere(const IIdentifier& id, const MetaFeld& 
         ++anzahlTolerierterBefunde_;
     }
 
+    // Each value is kept as it was given and in its internal form. Where no conversion applies the two are one text:
+    // either the data's own, which outlives the run and needs no copy, or the unified line ends in the buffer, which
+    // the next value overwrites, so that it must be copied.
     if (!optionen_.istLeer() && format.brauchtKonvertierung(optionen_)) {
         zustand_.setzeWert(feld, id, wert, format.konvertiere(wert, &optionen_, NACH_INTERN, defdatenSteuernummer_));
     } else if (wert.data() == zeilenPuffer_.data()) {

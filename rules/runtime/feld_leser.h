@@ -84,8 +84,12 @@ public:
     /// Answers whether anything was cut off.
     bool begrenze(IndexBereich& bereich, Umfang umfang) const;
 
-    /// Shows `passt` the cells of the reference until it answers true. The values come in the order of their
-    /// positions, but one absent cell may stand for all absent ones, so that the cost follows the filled rows.
+    /// Shows `passt` the cells of the reference until it answers true. The present values come in the order of their
+    /// positions, but the absent cells of a run of rows may come as one, after them, so that the cost follows the
+    /// filled rows and not the size of the box. That answers as showing every position in turn would only for a
+    /// predicate that answers alike for every absent cell and counts none of them, as the presence tests and the
+    /// aggregates do. An operation that counts absent cells, or needs to know where they stand, walks the box itself
+    /// with `IndexBereichIterator` and `lies`.
     template <class Praedikat>
     Suchergebnis suche(const Indizes& indizes, const FeldReferenz& referenz, Umfang umfang, Praedikat&& passt) const {
         if (referenz.istEinzelfeld()) {

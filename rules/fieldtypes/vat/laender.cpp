@@ -223,6 +223,8 @@ struct KroatienValidator : UstIdNrValidatorBase<'H', 'R'> {
 struct LettlandValidator : UstIdNrValidatorBase<'L', 'V'> {
     bool validate(std::string_view rest) const override {
         const Ziffern d = getZiffern(rest, 11);
+        // A company's check digit, with weight 1, brings the sum to 3 modulo 11. For the remainder m of the first ten
+        // that is the digit 3 - m, or 14 - m where m is above 4; for m = 4 it would be 10, so no digit passes.
         // A person's number begins with the date of birth and has no check digit.
         return !d.empty() && (gewichteteSumme(d, {9, 1, 4, 8, 3, 10, 2, 5, 7, 6, 1}) % 11 == 3 ||
                               pruefeDatum("ddMMyy", rest.substr(0, 6)));
@@ -322,7 +324,9 @@ struct SpanienValidator : UstIdNrValidatorBase<'E', 'S'> {
         return stelleIn("ABCDEFGHNPQRSW", rest.front()) ? istKoerperschaft(rest) : istPerson(rest);
     }
 
-    /// Luhn's check digit is written as a letter.
+    /// Luhn's check digit is written as a letter. The letter is the r-th of the alphabet, for r = 10 - S mod 10 from 1
+    /// to 10 over the Luhn sum S of the seven digits; the check digit is r mod 10, so "J" stands for 0, "A" to "I" for
+    /// 1 to 9, and Luhn's test over the seven digits and that one holds exactly when the letter is right.
     static bool istKoerperschaft(std::string_view rest) {
         const auto pruefziffer = stelleIn("JABCDEFGHI", rest.back());
         return pruefziffer && istLuhnGueltig(getZiffern(std::string(rest.substr(1, 7)) + std::to_string(*pruefziffer)));
@@ -330,7 +334,8 @@ struct SpanienValidator : UstIdNrValidatorBase<'E', 'S'> {
 
     static bool istPerson(std::string_view rest) {
         std::string nummer(rest.substr(0, 8));
-        // A leading letter stands for a digit.
+        // A leading letter stands for a digit: K, L, M and X for 0, so that the number is that of the digits after it,
+        // Y for 1 and Z for 2. The letter at the end is the one for the number's remainder modulo 23.
         if (const auto stelle = stelleIn("KLMXYZ", nummer.front())) {
             nummer.front() = "000012"[*stelle];
         }
@@ -357,6 +362,7 @@ struct TschechienValidator : UstIdNrValidatorBase<'C', 'Z'> {
 
     static bool istUnternehmen(const Ziffern& d) { return !d.empty() && d[0] != 9 && kontrollzahl(d) % 10 == d[7]; }
 
+    /// The check digit is 9 - k for a control number k of 1 to 9, and 9 or 8 for 10 or 11: (19 - k) mod 10 in one.
     static bool istSondernummer(const Ziffern& d) {
         return !d.empty() && d[0] == 6 && (19 - kontrollzahl(std::span(d).subspan(1))) % 10 == d[8];
     }
