@@ -47,7 +47,8 @@ const Platzhalter* platzhalterAmAnfang(std::string_view format) {
     return gefunden == PLATZHALTER.end() ? nullptr : gefunden;
 }
 
-/// Does by hand what the pattern of `erzeugeDatumsRegex` does: a declaration can hold many thousands of dates.
+/// Does by hand what the pattern of `erzeugeDatumsRegex` does: a declaration can hold many thousands of dates. Change
+/// the two together; a test holds them to the same answers over many texts of every kind of format.
 class DatumsLeser {
 public:
     explicit DatumsLeser(std::string_view format) : format_(format), trenner_(getDatumTrenner(format)) {}
@@ -190,7 +191,19 @@ std::string bestimmeFormatTeile(std::string_view format) {
 }
 
 const Muster& erzeugeDatumsRegex(std::string_view format) {
-    std::string regex = replaceAll(std::string(format), getDatumTrenner(format), "(.)");
+    const std::string trenner = getDatumTrenner(format);
+    std::string regex;
+    for (const char zeichen : format) {
+        if (!trenner.empty() && zeichen == trenner.front()) {
+            regex += "(.)";
+            continue;
+        }
+        // Any other character stands for itself, as it does for the reader: a "." after a "-" is no wildcard.
+        if (std::string_view(R"(\^$.|?*+()[]{})").find(zeichen) != std::string_view::npos) {
+            regex += '\\';
+        }
+        regex += zeichen;
+    }
     for (const Platzhalter& platzhalter : PLATZHALTER) {
         regex = replaceAll(std::move(regex), platzhalter.text, platzhalter.regex);
     }

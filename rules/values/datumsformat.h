@@ -56,7 +56,7 @@ DatumPartsList zerlegeDatum(std::string_view text, std::string_view format);
 /// The letters of the parts that the format has, in its order: "dMy".
 std::string bestimmeFormatTeile(std::string_view format);
 
-/// The shape of the format, with a group for each part and each separator.
+/// The shape of the format, with a group for each part and each separator. Any other character stands for itself.
 const Muster& erzeugeDatumsRegex(std::string_view format);
 
 /// The numbers in the text; none if it does not have the format's shape.
