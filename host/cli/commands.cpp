@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/cli/console.h"
+#include "host/cli/dialect.h"
 #include "host/cli/report.h"
 #include "host/plugin2/result_codes.h"
 #include "host/plugin2/standin/environment.h"
@@ -45,9 +46,10 @@ class Declaration {
 public:
     Declaration(const Plugin& plugin, const Options& options, IPluginLogger& logger)
         : service_(plugin.createService<IMirdakDataProcessingService>(&logger)),
-          data_(options.argument == "-" ? standin::readStandardInput() : standin::readFile(options.argument)) {
+          data_(options.argument == "-" ? standin::readStandardInput() : standin::readFile(options.argument)),
+          formDialect_(options.formDialect) {
         data_.flags = options.flags;
-        code_ = options.formDialect ? service_->readNds(data_, nullptr) : service_->readKds(data_, nullptr);
+        code_ = formDialect_ ? service_->readNds(data_, nullptr) : service_->readKds(data_, nullptr);
         if (code_ == code::OK) {
             standin::Messages messages;
             code_ = service_->process(data_, &environment_, &messages, resultXml_);
@@ -56,6 +58,7 @@ public:
 
     int check(bool asXml) const {
         if (!isCompleted(code_)) {
+            mentionDialect();
             return code_;
         }
         const Report report = readReport(resultXml_);
@@ -67,6 +70,7 @@ public:
             putLine(stdout, report.success);
         }
         mentionCaps(report);
+        mentionDialect();
         return code_;
     }
 
@@ -96,11 +100,13 @@ private:
     template <class Operation>
     int putOut(const Operation& produce, const std::string& product) {
         if (!isCompleted(code_)) {
+            mentionDialect();
             return code_;
         }
         const Report report = readReport(resultXml_);
         putFindings(stderr, report);
         mentionCaps(report);
+        mentionDialect();
         if (const int failure = produce()) {
             return failure;
         }
@@ -117,10 +123,23 @@ private:
         }
     }
 
+    /// Read in the other dialect, a declaration is refused, or loses its fields and gets findings that are not its own.
+    void mentionDialect() const {
+        const Dialect looks = dialectOf(data_.getXml());
+        if (looks == Dialect::FORM && !formDialect_) {
+            putLine(stderr, "note: the declaration looks like the form dialect, with <Vordruck> elements; "
+                            "read it with --dialect form");
+        } else if (looks == Dialect::FLAT && formDialect_) {
+            putLine(stderr, "note: the declaration looks like the flat dialect, without <Vordruck> elements; "
+                            "read it with --dialect flat, the default");
+        }
+    }
+
     std::unique_ptr<IMirdakDataProcessingService> service_;
     standin::ProcessingData data_;
     standin::Environment environment_;
     std::string resultXml_;
+    bool formDialect_;
     int code_ = code::OK;
 };
 

@@ -48,7 +48,7 @@ void addFlags(CLI::App& command, standin::Flags& flags) {
 /// Every command takes the same options, so that one set of them serves a whole script.
 void addOptions(CLI::App& command, Options& options) {
     command.add_option("--dialect")
-        ->description("The dialect of the declaration, which is not detected (flat)")
+        ->description("The dialect of the declaration (flat); one that looks like the other gets a note")
         ->check(CLI::IsMember({"flat", "form"}))
         ->option_text("flat|form")
         ->each([&](const std::string& dialect) { options.formDialect = dialect == "form"; });

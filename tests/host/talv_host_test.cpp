@@ -142,6 +142,40 @@ TEST(TalvHost, PrintsInUtf8AlsoAfterFindings) {
     EXPECT_THAT(faulty.err, AllOf(HasSubstr("error 600013"), EndsWith(ERRORS)));
 }
 
+TEST(TalvHost, SaysWhichDialectADeclarationReadInTheOtherLooksLike) {
+    constexpr char FORM[] = "\nnote: the declaration looks like the form dialect, with <Vordruck> elements; read it "
+                            "with --dialect form\nresult: ";
+    constexpr char FLAT[] = "\nnote: the declaration looks like the flat dialect, without <Vordruck> elements; read "
+                            "it with --dialect flat, the default\n";
+    const struct {
+        const char* arguments;
+        int status;
+        const char* note;
+    } cases[] = {
+        {"check partnership.xml", 2, FORM},
+        {"write partnership.xml", 2, FORM},
+        {"check --dialect form sole_trader.xml", 1, FLAT},
+        {"print --dialect form mistakes.xml", 1, FLAT},
+        // Without rules the lost fields go unnoticed, apart from the warnings.
+        {"check --dialect form --hints --no-errors sole_trader.xml", 0, FLAT},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = talvHost(c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments;
+        EXPECT_THAT(outcome.err, HasSubstr(c.note)) << c.arguments;
+    }
+
+    // Only the declaration's root tells, not an element of that name elsewhere.
+    const std::pair<const char*, const char*> ownDialect[] = {
+        {"check -", R"(sed 's|<DatenArt>|<Vordruck/>&|' mistakes.xml)"},
+        {"check --dialect form -", R"(sed 's|<DatenArt>|<Feld/><Usb/>&|' partnership.xml)"},
+    };
+    for (const auto& [arguments, input] : ownDialect) {
+        const Outcome outcome = talvHost(arguments, input);
+        EXPECT_THAT(outcome.err, AllOf(EndsWith("\n"), Not(HasSubstr("dialect")))) << input;
+    }
+}
+
 TEST(TalvHost, ShowsInfoSchemasAndHelp) {
     const std::pair<const char*, const char*> cases[] = {
         {"info", "product version: 23, 3, 8, 0\n"},
