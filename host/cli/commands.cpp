@@ -20,6 +20,11 @@ using standin::Plugin;
 
 constexpr int DEFAULT_CAP = 20;
 
+/// The plug-in's payload has none, so without it a parser would take the text for UTF-8.
+constexpr char XML_DECLARATION[] = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n";
+/// The plug-in's documents end their lines so, except the last, after which a terminal would go on in the same line.
+constexpr char LINE_END[] = "\r\n";
+
 /// The result document does not say that a list was cut short.
 void mentionCap(std::size_t listed, const std::string& kind, const std::string& setting) {
     int cap = 0;
@@ -64,6 +69,7 @@ public:
         const Report report = readReport(resultXml_);
         if (asXml) {
             putBytes(stdout, resultXml_);
+            putBytes(stdout, LINE_END);
         } else if (report.success.empty()) {
             putFindings(stdout, report);
         } else {
@@ -74,13 +80,19 @@ public:
         return code_;
     }
 
+    /// A document as it stands: the payload as the plug-in hands it, between an XML declaration and a line end.
     int write() {
-        return putOut([this] { return service_->writeNds(data_); }, data_.getNdsXml());
+        return putOut([this] { return service_->writeNds(data_); },
+                      [this] {
+                          putBytes(stdout, XML_DECLARATION);
+                          putBytes(stdout, data_.getNdsXml());
+                          putBytes(stdout, LINE_END);
+                      });
     }
 
     int print() {
         std::string text;
-        return putOut([&] { return printInto(text); }, text);
+        return putOut([&] { return printInto(text); }, [&] { putBytes(stdout, text); });
     }
 
 private:
@@ -96,9 +108,9 @@ private:
         return resultCode;
     }
 
-    /// Goes on after findings, which move to standard error. `product` is what `produce` fills.
-    template <class Operation>
-    int putOut(const Operation& produce, const std::string& product) {
+    /// Goes on after findings, which move to standard error. `put` writes what `produce` made.
+    template <class Operation, class Output>
+    int putOut(const Operation& produce, const Output& put) {
         if (!isCompleted(code_)) {
             mentionDialect();
             return code_;
@@ -110,7 +122,7 @@ private:
         if (const int failure = produce()) {
             return failure;
         }
-        putBytes(stdout, product);
+        put();
         return code_;
     }
 

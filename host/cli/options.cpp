@@ -93,8 +93,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     };
 
     addFileCommand(Command::CHECK, "check", "Check a declaration and list what is wrong with it")
-        ->add_flag("--xml", options.resultAsXml, "Put out the result document as it is");
-    addFileCommand(Command::WRITE, "write", "Check and enrich a declaration, and put out its payload XML");
+        ->add_flag("--xml", options.resultAsXml, "Put out the result document as the plug-in writes it");
+    addFileCommand(
+        Command::WRITE, "write",
+        "Check and enrich a declaration, and put out its payload: an XML document in ISO-8859-15 with its declaration");
     addFileCommand(Command::PRINT, "print", "Check and enrich a declaration, and put out its printout as text");
     addCommand(Command::LISTS, "lists", "Put out the select lists")
         ->add_option("FIELD", options.argument, "A field number; all fields if left out");

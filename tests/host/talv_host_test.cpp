@@ -9,6 +9,7 @@
 
 #include "host/plugin2/standin/read_file.h"
 #include "util/latin9.h"
+#include "util/xml/reader.h"
 
 namespace dorv::test {
 namespace {
@@ -70,7 +71,7 @@ TEST(TalvHost, ListsOneFindingALineInUtf8) {
     const Outcome xml = talvHost("check mistakes.xml --xml");
     EXPECT_EQ(xml.status, 1);
     EXPECT_THAT(xml.out,
-                AllOf(StartsWith("<?xml"), HasSubstr("unvollständig"_l9), EndsWith("</DorvBearbeiteVorgang>")));
+                AllOf(StartsWith("<?xml"), HasSubstr("unvollständig"_l9), EndsWith("</DorvBearbeiteVorgang>\r\n")));
 }
 
 TEST(TalvHost, ShowsNoControlCharacterOfTheDeclaration) {
@@ -116,8 +117,14 @@ TEST(TalvHost, PassesTheFlagsOn) {
 TEST(TalvHost, WritesAfterFindingsButNotAfterAHardFailure) {
     const Outcome clean = talvHost("write sole_trader.xml");
     EXPECT_EQ(clean.status, 0);
-    EXPECT_THAT(clean.out, AllOf(HasSubstr("Jürgen Müller"_l9), EndsWith("</Nutzdatenblock>")));
+    EXPECT_THAT(clean.out, AllOf(StartsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\r\n<Nutzdatenblock>\r\n"),
+                                 EndsWith("</Nutzdatenblock>\r\n")));
     EXPECT_EQ(clean.err, SUCCESS);
+    // It parses as it stands, in the encoding that it declares.
+    const util::xml::XmlQueryResult parsed = util::xml::readXml(
+        clean.out.data(), clean.out.size(), util::xml::XmlQuery("/Nutzdatenblock/Nutzdaten//Vorsatz/AbsName"));
+    ASSERT_FALSE(parsed.hasError()) << parsed.getErrorMessage();
+    EXPECT_EQ(parsed.getValue(0), "Jürgen Müller"_l9);
 
     const Outcome faulty = talvHost("write mistakes.xml");
     EXPECT_EQ(faulty.status, 1);
@@ -184,6 +191,7 @@ TEST(TalvHost, ShowsInfoSchemasAndHelp) {
         {"schema", "<xs:element name=\"Mirdak\">"},
         {"schema kds_000002.xsd", "<xs:complexType name=\"VorsatzCType\">"},
         {"--help", "No rule runs with --first-page"},
+        {"--help", "put out its payload: an XML document in ISO-8859-15 with its declaration"},
         {"check --help", "validieren.fehler_max"},
     };
     for (const auto& [arguments, text] : cases) {
