@@ -17,11 +17,21 @@ install_packages() {
 } >&2 </dev/null
 
 # build PRESET [TARGET...]: builds the targets, or everything, into build/PRESET.
+# Each step waits for the one before, also where a caller tests the status and so the shell's -e is off.
 build() (
     preset=$1
     shift
-    cd "$root"
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
-    [[ $preset != release ]] || ln -sf build/release/compile_commands.json .
-    cmake --build --preset "$preset" --target "${@:-all}"
+    cd "$root" &&
+        cmake --preset "$preset" --log-level=WARNING >/dev/null &&
+        { [[ $preset != release ]] || ln -sf build/release/compile_commands.json .; } &&
+        cmake --build --preset "$preset" --target "${@:-all}"
 ) >&2 </dev/null
+
+# The same, silent when it works. When it fails, all that it said follows.
+build_quietly() {
+    local output
+    if ! output=$(build "$@" 2>&1); then
+        printf '%s\n' "$output" >&2
+        return 1
+    fi
+}
