@@ -19,6 +19,9 @@ constexpr int EMPFAENGER_PASST_NICHT_ZUR_STEUERNUMMER = 10010;
 constexpr int EMPFAENGER_KEIN_FINANZAMT = 10422;
 constexpr int FELD_OHNE_AUTHENTIFIZIERUNG = 10441;
 constexpr int AUTHENTIFIZIERUNG_OHNE_FELD = 10442;
+/// An unreadable sub-area stands twice in the finding of each field that it numbers, and a declaration may give one of
+/// any length. A finding shows at most this much of it, so that the result keeps in proportion to the declaration.
+constexpr std::size_t GEZEIGTE_USB_LAENGE = 1000;
 
 /// Logs each value of a field that is unknown or marked as inserted, and tells whether it is marked.
 bool istEingefuegt(const FeldAnzahl& feld, const mirdakrules_25_0::IMetaDatenartVZApp& meta, IPluginLogger* logger) {
@@ -106,12 +109,12 @@ int CheckNotParsableUntersachbereiche::process(IFlagSource&, QIMDaten& block, co
         if (!result.hasRoomForError()) {
             break;
         }
-        ResultEntry entry =
-            makeResultEntry(*erkl, feld, mirdakrules_25_0::FORMALE_PRUEFUNG,
-                            std::string(mirdakrules_25_0::FehlerKey::KEIN_USB_ANGEGEBEN),
-                            "Für das Feld '$"_l9 + erkl->getFeldname(feld) + "@" + std::string(untersachbereich) +
-                                "$' wurde kein oder ein ungültiger USB angegeben."_l9);
-        entry.untersachbereich = untersachbereich;
+        const std::string gezeigt(untersachbereich.substr(0, GEZEIGTE_USB_LAENGE));
+        ResultEntry entry = makeResultEntry(*erkl, feld, mirdakrules_25_0::FORMALE_PRUEFUNG,
+                                            std::string(mirdakrules_25_0::FehlerKey::KEIN_USB_ANGEGEBEN),
+                                            "Für das Feld '$"_l9 + erkl->getFeldname(feld) + "@" + gezeigt +
+                                                "$' wurde kein oder ein ungültiger USB angegeben."_l9);
+        entry.untersachbereich = gezeigt;
         result.addError(std::move(entry));
     }
     return unlesbare.empty() ? code::OK : code::ERRORS_FOUND;

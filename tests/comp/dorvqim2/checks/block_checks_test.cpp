@@ -142,5 +142,24 @@ TEST_F(Checks, EachUnreadableSubAreaIsAFormalError) {
                             testing::Field(&ResultEntry::untersachbereich, "y")));
 }
 
+TEST(CheckNotParsableUntersachbereiche, AFindingShowsTheStartOfALongUnreadableSubArea) {
+    // Every field that the sub-area numbers gets a finding with it, so that a long one would be repeated many times.
+    const struct {
+        std::size_t laenge;
+        std::size_t gezeigt;
+    } faelle[] = {{1000, 1000}, {1001, 1000}, {100'000, 1000}};
+    for (const auto& [laenge, gezeigt] : faelle) {
+        StepHarness h;
+        const std::string usb = std::string(laenge - 1, '0') + "x";
+        h.erkl->addNichtParsbarenUntersachbereich(QIMIdentifier("/A/B/C", {1, 1}), usb);
+        EXPECT_EQ(h.run(CheckNotParsableUntersachbereiche(&h.log)), code::ERRORS_FOUND);
+        ASSERT_EQ(h.result.getErrors().size(), 1);
+        const ResultEntry& entry = h.result.getErrors().front();
+        EXPECT_EQ(entry.untersachbereich, usb.substr(0, gezeigt)) << laenge;
+        EXPECT_EQ(entry.text, "Für das Feld '$C/1.1@"_l9 + usb.substr(0, gezeigt) +
+                                  "$' wurde kein oder ein ungültiger USB angegeben."_l9);
+    }
+}
+
 }  // namespace
 }  // namespace dorv::qim2::test
