@@ -48,7 +48,7 @@ constexpr std::pair<int, std::string_view> MEANINGS[] = {
     {code::WRONG_PERIOD, "the declaration is for another year"},
     {code::DUPLICATE_TICKET, "a payload ticket occurs twice"},
     {code::WRITE_FAILED, "the payload cannot be written"},
-    {code::READ_FAILED, "the declaration cannot be read in this dialect"},
+    {code::READ_FAILED, "the declaration cannot be read"},
     {code::INSERTED_FIELD, "the declaration holds a field that only the plug-in may insert"},
     {code::SEVERAL_NUTZDATEN, "there is more than one payload in the block"},
     {code::SEVERAL_BLOCKS, "there is more than one payload block"},

@@ -212,6 +212,8 @@ TEST(TalvHost, FailsWithAMessageAndNoOutput) {
         {"check größe.xml", "cannot read größe.xml: No such file"},
         {"check .", "cannot read .: Is a directory"},
         {"check partnership.xml", "result: 610301006"},
+        // Nothing in an empty text points at either dialect.
+        {"check /dev/null", "result: 610301006 (the declaration cannot be read)\n"},
         {"write sole_trader.xml >/dev/full", "cannot write"},
         {"print sole_trader.xml --set test.druckvorlage=sole_trader.xml",
          "print template: the root element is not <dorvprint>\nresult: 610501001"},
