@@ -119,6 +119,18 @@ TEST_F(EndToEnd, TheSmallestDeclarationGetsItsOrderKey) {
     EXPECT_EQ(smallest.success("Ordnungsbegriff"), "9901BRTN15" + smallest.success("Telenummer"));
 }
 
+TEST_F(EndToEnd, AnOrderKeyTakesItsYearFromThePeriodAsTheCheckReadsIt) {
+    // The period's check trims it; the formal pass reports the blanks, and the key must not shift its digits.
+    for (const char* period : {" 2015", "\n\t2015\n", "2015 "}) {
+        Case declaration(plugin, edited(SMALLEST, ">2015<", std::string(">") + period + "<"));
+        EXPECT_EQ(declaration.run(), code::ERRORS_FOUND) << period;
+        const std::string written = declaration.written();
+        EXPECT_EQ(writtenText(written, "Nutzdaten/Jahressteuererklaerung/Vorsatz/StNr"),
+                  "9901BRTN15" + teleNummerOf(written))
+            << period;
+    }
+}
+
 TEST_F(EndToEnd, BothDialectsGiveTheSameFindingsAndPayload) {
     Declaration declaration = completeDeclaration(2, 3);
     for (std::size_t i = 20; i < declaration.size(); i += 250) {
