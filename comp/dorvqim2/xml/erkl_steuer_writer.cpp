@@ -13,8 +13,10 @@
 #include "comp/dorvqim2/services/logging.h"
 #include "comp/dorvqim2/services/progress_reporter.h"
 #include "rules/meta/meta_datenart_vz_app.h"
+#include "util/convert.h"
 #include "util/date_time.h"
 #include "util/latin9.h"
+#include "util/strings.h"
 #include "util/xml/stream_writer.h"
 #include "util/xml/transcoding.h"
 
@@ -111,22 +113,28 @@ void writeNutzdatenHeader(XmlStreamWriter& xml, const QIMDaten& daten) {
     xml.writeEndElement();
 }
 
-/// The present when the declaration gives no date. What is malformed becomes zeros; the checks report it. So does a
-/// part that reads as negative, since the payload has a fixed count of digits for each part and no place for a sign.
+/// The number of the `width` digits at `position`, or 0 where the text has no such digits there.
+int leseZiffern(std::string_view text, std::size_t position, std::size_t width) {
+    const std::string_view ziffern = text.substr(std::min(position, text.size()), width);
+    return ziffern.size() == width && std::ranges::all_of(ziffern, util::isAsciiDigit) ? util::toInt(ziffern) : 0;
+}
+
+/// The present when the declaration gives no date. Each part is read at its own place in its own text, between blanks
+/// as the checks read them, so that a short date takes no digits from the time; what is not its digits there becomes
+/// zeros, and the checks report it. The payload has a fixed count of digits for each part and no place for a sign.
 util::DorvDate getErstellzeitpunkt(const QIMErklDaten& daten) {
-    util::DorvDate zeitpunkt;
     const std::string datum = daten.getErstelldatum();
-    if (!datum.empty() && !util::parseDorvDate(datum + daten.getErstellzeit(), zeitpunkt)) {
+    if (datum.empty()) {
+        return {};
+    }
+    const std::string uhrzeit = daten.getErstellzeit();
+    const std::string_view tag = util::trimView(datum);
+    const std::string_view zeit = util::trimView(uhrzeit);
+    if (tag.empty() && zeit.empty()) {
         throw std::runtime_error("Erstellzeit ist falsch und kann im ErklSteuerWriter nicht geparst werden");
     }
-    // Reading takes at most four digits for the year and two for each other part, so only a sign can overflow them.
-    zeitpunkt.setYear(std::max(zeitpunkt.getYear(), 0));
-    zeitpunkt.setMonth(std::max(zeitpunkt.getMonth(), 0));
-    zeitpunkt.setDay(std::max(zeitpunkt.getDay(), 0));
-    zeitpunkt.setHour(std::max(zeitpunkt.getHour(), 0));
-    zeitpunkt.setMinute(std::max(zeitpunkt.getMinute(), 0));
-    zeitpunkt.setSecond(std::max(zeitpunkt.getSecond(), 0));
-    return zeitpunkt;
+    return {util::SimpleDate(leseZiffern(tag, 0, 4), leseZiffern(tag, 4, 2), leseZiffern(tag, 6, 2)),
+            util::SimpleTime(leseZiffern(zeit, 0, 2), leseZiffern(zeit, 2, 2), leseZiffern(zeit, 4, 2), 0)};
 }
 
 /// The recipient's format has no place for the return-transmission data.

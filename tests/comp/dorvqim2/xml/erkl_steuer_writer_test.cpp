@@ -134,7 +134,7 @@ TEST_F(Writer, InventsAMissingDateAndZeroesAMalformedOne) {
     ASSERT_EQ(write(), 0);
     EXPECT_THAT(data.getNdsXml(), testing::AnyOf(before, today()));
 
-    // A part with a sign would not have its fixed digits.
+    // A part with a sign would not have its fixed digits, and a short date must not take digits from the time.
     const struct {
         const char* datum;
         const char* zeit;
@@ -143,7 +143,13 @@ TEST_F(Writer, InventsAMissingDateAndZeroesAMalformedOne) {
         {"abc", "", "<Erstelldatum>00000000</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>000000<"},
         {"-0010101", "093000", "<Erstelldatum>00000101</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
         {"2016-1-1", "-1-1-1", "<Erstelldatum>20160000</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>000000<"},
-        {"+0160314", "0930", "<Erstelldatum>00160314</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
+        {"+0160314", "0930", "<Erstelldatum>00000314</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
+        {"2016031", "093000", "<Erstelldatum>20160300</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
+        {"201603", "093000", "<Erstelldatum>20160300</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
+        {"2016+301", "09+300", "<Erstelldatum>20160001</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>090000<"},
+        {"201603011", "093000", "<Erstelldatum>20160301</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
+        {" 20160301 ", "\t093000 ", "<Erstelldatum>20160301</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
+        {" ", "093000", "<Erstelldatum>00000000</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>093000<"},
     };
     for (const auto& [datum, zeit, written] : cases) {
         daten->setErstelldatum(datum);
