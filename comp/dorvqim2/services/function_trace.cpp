@@ -32,6 +32,9 @@ FunctionTrace::FunctionTrace(IPluginLogger* logger, int level, const char* name)
 
 FunctionTrace::~FunctionTrace() {
     ignoringFailure([this] {
+        if (!isLogged(logger_, level_)) {
+            return;
+        }
         const std::string result = resultFormatter_ ? resultFormatter_() : std::string();
         logAt(logger_, level_, "}} Ausstieg >>", name_, result.empty() ? "<<" : "<< ", result);
     });

@@ -26,7 +26,7 @@ public:
     void enter(const std::string& name, std::string_view parameters = {});
     /// Names the operation for the exit line without writing an entry line.
     void setName(const char* name);
-    /// The formatter's text ends the exit line. It is called also when the level is off.
+    /// The formatter's text ends the exit line. It is called only when the level is on.
     void setResultFormatter(std::function<std::string()> formatter);
 
 private:

@@ -56,6 +56,17 @@ TEST(FunctionTrace, WritesEntryAndExitAtItsLevel) {
                             "4 {{ Einstieg >><Funktionsname nicht definiert><< a=1", "4 }} Ausstieg >>g<< 42"));
 }
 
+TEST(FunctionTrace, FormatsItsResultOnlyWhenTheExitIsLogged) {
+    HostLog log(LEVEL_INFO);
+    int formatted = 0;
+    for (const int level : {LEVEL_DEBUG, LEVEL_INFO}) {
+        FunctionTrace trace(&log, level, "f");
+        trace.setResultFormatter([&formatted] { return std::to_string(++formatted); });
+    }
+    EXPECT_EQ(formatted, 1);
+    EXPECT_THAT(log.lines, ElementsAre("2 {{ Einstieg >>f<< ", "2 }} Ausstieg >>f<< 1"));
+}
+
 TEST(FunctionTrace, SurvivesALoggerThatFailsTheAdapter) {
     struct FailingLog : HostLog {
         void log(const std::string&, int) override { throw std::runtime_error("disk full"); }
