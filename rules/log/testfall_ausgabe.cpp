@@ -110,7 +110,7 @@ void schreibeDarstellungsInfo(ILogger* logger, const ValidierungsModus& modus, s
     out << "<DarstellungsInfo";
     for (const auto& [schluesselUndFeld, wert] : modus.darstellungsInformation.getEintraege()) {
         const auto& [schluessel, feld] = schluesselUndFeld;
-        if (!feld.empty()) {
+        if (!feld.empty() && logger->isWarnEnabled()) {
             logger->warn(
                 "Die DarstellungsInformation '" + schluessel + "' wurde für das Feld '"_l9 + feld +
                 "' definiert. Es wird nicht erwartet, dass eine Darstellungsinformation für nur ein Feld definiert ist."_l9);

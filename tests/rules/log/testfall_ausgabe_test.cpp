@@ -105,6 +105,11 @@ TEST_F(Ausgabe, APartialCheckListsItsFieldsConditionsAndSettings) {
                           R"(<DarstellungsInfo DezimalTrenner="." WertWahr="&quot;" />)"
                           R"(<Modus pruefungsart="" regelart="FEHLER" )"));
     EXPECT_THAT(logger.lines, ElementsAre(testing::StartsWith("warn: Die DarstellungsInformation 'WertWahr' wurde")));
+
+    logger.lines.clear();
+    logger.enabled.erase("warn");
+    erzeugeTestfallXml(testfall(&felder));
+    EXPECT_THAT(logger.lines, IsEmpty());
 }
 
 TEST_F(Ausgabe, NothingIsWrittenWithoutTheDebugLevel) {
