@@ -102,7 +102,10 @@ std::string getIndizierterPfad(const IIdentifier& id) {
 }
 
 std::string getUntersachbereich(const IIdentifier& id) {
-    const int usb = id.getInstanznummer();
+    return getUntersachbereich(id.getInstanznummer());
+}
+
+std::string getUntersachbereich(int usb) {
     return usb == OHNE_UNTERSACHBEREICH ? "" : std::to_string(usb == USB_MINUS_ZWEI ? -2 : usb);
 }
 

@@ -75,6 +75,8 @@ std::string getVordruckname(const mirdakrules_25_0::IIdentifier& id);
 std::string getIndizierterPfad(const mirdakrules_25_0::IIdentifier& id);
 /// The sub-area as the declaration gave it; empty for none.
 std::string getUntersachbereich(const mirdakrules_25_0::IIdentifier& id);
+/// The same for an instance number.
+std::string getUntersachbereich(int instanznummer);
 /// "/A/B/C" with the indices 2 and 5 gives "C/2.5", in sub-area 7 "C/2.5@7".
 std::string getKurzname(const mirdakrules_25_0::IIdentifier& id);
 /// The same, with the field number given in place of the last part of the name.

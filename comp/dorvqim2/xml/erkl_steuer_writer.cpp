@@ -174,7 +174,8 @@ void writeVordruck(XmlStreamWriter& xml, const Vordrucke::Schluessel& vordruck,
     xml.writeStartElement("Vordruck");
     xml.writeAttribute("lfdNr", std::to_string(vordruck.lfdNr));
     xml.writeAttribute("name", werte.front().feld->vordruckName);
-    const std::string usb = std::to_string(vordruck.usb);
+    // A sub-area given as -2 is written as -2, and not as the number that stands for it while the block is held.
+    const std::string usb = getUntersachbereich(vordruck.usb);
     for (const Vordrucke::Wert& wert : werte) {
         if (vordruck.usb == OHNE_UNTERSACHBEREICH) {
             xml.writeEmptyElement("Feld");

@@ -230,7 +230,13 @@ TEST(Dialects, GiveTheSamePayload) {
     EXPECT_EQ(flat, payload(&ErklaerungssteuerReader::readNds, R"(<Vordruck lfdNr="1">
         <Feld nr="6007011" index="03" wert="a"/><Feld nr="6300001" index="01" wert="b"><Kz usb="-2"/></Feld>
         </Vordruck>)"));
-    EXPECT_THAT(flat, HasSubstr(R"(<Kz usb="-2147483648"/>)"));
+    // As it was given: the payload reads back to the same sub-area.
+    EXPECT_THAT(flat, HasSubstr(R"(<Kz usb="-2"/>)"));
+    QIMErklDaten readBack;
+    ASSERT_EQ(ErklaerungssteuerReader().readErklXmlDaten(&readBack, ErklaerungssteuerReader::Dialekt::NDS, flat, META,
+                                                         nullptr),
+              0);
+    EXPECT_EQ(readBack.getWert(QIMIdentifier(getPfadName("6300001", META), {1, 1}, USB_MINUS_ZWEI)), "b");
 }
 
 }  // namespace
