@@ -110,7 +110,8 @@ void ErklVorbereitung::exportSteuernummerOderOrdnungsbegriff(const IPrintDaten* 
 void ErklVorbereitung::exportVeranlagungszeitraumAlsJahr(const std::string& zeitraum, SimplyTypedMap* ausgabe) {
     const auto trace = traceCall("dorv::print2::ErklVorbereitung::exportVeranlagungszeitraumAlsJahr");
     ausgabe->setStringVariable(variable::VERANLAGUNGSZEITRAUM, zeitraum);
-    ausgabe->setStringVariable("export.meta.veranlagungszeitraum.kurzform", zeitraum.substr(2, 2));
+    // The year's last two digits, of the period between blanks as its check reads it.
+    ausgabe->setStringVariable("export.meta.veranlagungszeitraum.kurzform", util::trim(zeitraum).substr(2, 2));
 }
 
 void ErklVorbereitung::exportTelefonnummer(const ServicePtr& service, const SimplyTypedMap* parameter,

@@ -256,6 +256,14 @@ TEST_F(Declaration, ExportsItsHeader) {
                           {"dorvprint.output.filename", "2015NR_A_B.pdf"}});
 }
 
+TEST_F(Declaration, TakesTheShortYearFromThePeriodBetweenBlanks) {
+    for (const char* period : {" 2015", "2015 ", "\n\t2015\n"}) {
+        erkl->setZeitraum(period);
+        evaluate();
+        expectTexts(ausgabe, {{"export.meta.veranlagungszeitraum.kurzform", "15"}});
+    }
+}
+
 TEST_F(Declaration, ExportsNothingWithoutADeclaration) {
     qim2::QIMDaten plain("");
     const qim2::PrintDaten plainView(&plain, 0, 1, &validator, &data.flags, &environment, &log);
