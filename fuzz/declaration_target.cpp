@@ -166,15 +166,13 @@ std::string described(const qim2::FeldWerte::Zeiger& value) {
 /// is written whole, so an empty value stands for one that is absent.
 std::string differenceOfReadBack(const qim2::QIMErklDaten& readBack, const qim2::QIMErklDaten& written) {
     // The writer puts in the present where there is no date, midnight where there is no time, and zeros where either
-    // is malformed. Two things that are always errors are not written back as they were: a sub-area given as -2 is
-    // written as the number that stands in for it, which reads back as no number, and the record header has a value
-    // only in its one place.
+    // is malformed. The record header, whose values are always errors elsewhere, has a value only in its one place.
     const bool isDated = isDigits(written.getErstelldatum(), 8) && isDigits(written.getErstellzeit(), 6);
     const auto isUnwritten = [isDated](const qim2::FeldWerte::Zeiger& value) {
         const qim2::Stelle& place = value.stelle();
         const bool isHeader = value.name().starts_with(qim2::vorsatz::PFAD);
         const bool isDate = value.name().ends_with("/Erstelldatum") || value.name().ends_with("/Erstellzeit");
-        return value.wert().empty() || place.usb == qim2::USB_MINUS_ZWEI ||
+        return value.wert().empty() ||
                (isHeader && (place != qim2::Stelle{.usb = qim2::OHNE_UNTERSACHBEREICH, .lfdNr = 1, .index = 1} ||
                              (isDate && !isDated)));
     };

@@ -64,7 +64,7 @@ std::vector<Declaration> declarations() {
         {edited(trader, "<!-- Profit -->",
                 "<Usb nr=\"x\"><Feld nr=\"6300001\" lfdNr=\"1\" index=\"1\" wert=\"SE\"/></Usb>"),
          Reach::FINDINGS},
-        // A sub-area given as -2 is kept apart from none, and is written as the number that stands in for it.
+        // A sub-area given as -2 is kept apart from none, and is written and read back as -2.
         {edited(partnership, "<Kz usb=\"1\"/>", "<Kz usb=\"-2\"/>"), Reach::FINDINGS},
         // The record header has a value only in its one place.
         {edited(trader, "<!-- Profit -->", "<Feld nr=\"AbsStr\" lfdNr=\"99\" index=\"1\" wert=\"77\"/>"),
