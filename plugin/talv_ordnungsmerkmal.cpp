@@ -22,8 +22,8 @@ using namespace qim2;
 std::string TALVOrdnungsmerkmal::bildeOrdnungsbegriff(IFlagSource&, QIMErklDaten& erkl, const ProcessingContext&) {
     logInfo(logger_, "Neuaufnahme einer Erklaerungssteuer");
     const QIMIdentifier artDesBetriebs(getPfadName(ART_DES_BETRIEBS, meta_));
-    // The recipient and the period trimmed, as the header checks have seen them: the key takes the period's year
-    // digits by their place.
+    // The recipient and the period trimmed, as the header checks have seen them: those let a new case through only
+    // with a recipient of four digits, and the key takes the period's year digits by their place.
     const std::string empfaenger = expected(util::trim(erkl.getEmpfaenger()), "Kein Empfaenger angegeben");
     const std::string betrieb = expected(erkl.getWert(artDesBetriebs), "Art des Betriebs nicht angegeben");
     const std::string zeitraum = expected(util::trim(erkl.getZeitraum()), "Zeitraum nicht angegeben");

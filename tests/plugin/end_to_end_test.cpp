@@ -261,6 +261,29 @@ TEST_F(EndToEnd, ARecipientNamesAnOfficeOnlyByItsFourDigits) {
     }
 }
 
+TEST_F(EndToEnd, ANewCaseTakesItsOrderKeyOnlyFromFourDigits) {
+    const struct {
+        const char* recipient;
+        const char* keyStart;
+    } cases[] = {
+        {R"(<Empfaenger id="F">9901</Empfaenger>)", "9901"},  {R"(<Empfaenger id="X"> 9901 </Empfaenger>)", "9901"},
+        {R"(<Empfaenger id="L">99</Empfaenger>)", nullptr},   {R"(<Empfaenger id="X">99012</Empfaenger>)", nullptr},
+        {R"(<Empfaenger id="X">ABCD</Empfaenger>)", nullptr}, {R"(<Empfaenger id="L"></Empfaenger>)", nullptr},
+        {R"(<Empfaenger>99</Empfaenger>)", nullptr},          {"", nullptr},
+    };
+    for (const auto& [recipient, keyStart] : cases) {
+        SCOPED_TRACE(recipient);
+        Case declaration(plugin, edited(SMALLEST, R"(<Empfaenger id="F">9901</Empfaenger>)", recipient));
+        EXPECT_EQ(declaration.run(), keyStart != nullptr ? code::OK : code::INVALID_RECIPIENT);
+        if (keyStart != nullptr) {
+            EXPECT_THAT(declaration.success("Ordnungsbegriff"), StartsWith(keyStart));
+        }
+        EXPECT_THAT(declaration.log.lines, Each(Not(HasSubstr("Ordnungsmerkmal"))));
+        EXPECT_EQ(std::ranges::count(declaration.log.lines, "4 Ungueltiger Eintrag im Empfaenger im NutzdatenHeader"),
+                  keyStart != nullptr ? 0 : 1);
+    }
+}
+
 TEST_F(EndToEnd, TheLogLevelDoesNotChangeTheVerdict) {
     // Both rules ask a condition on the record header: whether a notice is wanted, and whether the case is new.
     std::string xml = withReturnTransmission("ja", "INTERNET", "");

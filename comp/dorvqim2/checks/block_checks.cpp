@@ -66,16 +66,18 @@ int CheckErklEmpfaenger::process(IFlagSource&, QIMErklDaten& erkl, const Process
     if (empfaenger.empty() || art == "L") {
         report(EMPFAENGER_KEIN_FINANZAMT);
     }
-    if (art != "F") {
-        return returnCode;
-    }
-    if (erkl.getOrdNrArt() == "S" && empfaenger != util::left(util::trim(erkl.getStNr()), FINANZAMTSNUMMER_LAENGE)) {
+    const bool finanzamt = art == "F";
+    if (finanzamt && erkl.getOrdNrArt() == "S" &&
+        empfaenger != util::left(util::trim(erkl.getStNr()), FINANZAMTSNUMMER_LAENGE)) {
         report(EMPFAENGER_PASST_NICHT_ZUR_STEUERNUMMER);
     }
-    // Nothing after this step may build on a recipient that names no office: the order key takes it whole, and
-    // the recipient's state is its first two digits.
-    const std::optional<int> finanzamt = erkl.getFinanzamtsnummer();
-    if (!finanzamt || !ctx.getEnvironment()->istBundesfinanzamtsnummerGueltig(*finanzamt)) {
+    // Nothing after this step may build on a recipient that names no office: the order key of a new case begins
+    // with it, whatever its kind, and the state of a tax office is its first two digits. Only a tax office is
+    // looked up.
+    const std::optional<int> nummer = erkl.getFinanzamtsnummer();
+    const bool unbrauchbar = finanzamt ? !nummer || !ctx.getEnvironment()->istBundesfinanzamtsnummerGueltig(*nummer)
+                                       : erkl.istNeuaufnahme() && !nummer;
+    if (unbrauchbar) {
         logError(logger(), "Ungueltiger Eintrag im Empfaenger im NutzdatenHeader");
         return code::INVALID_RECIPIENT;
     }

@@ -24,7 +24,8 @@ private:
     QIMIdentifier feld_;
 };
 
-/// The recipient must be a tax office, and the one of the tax number. An unknown office is a hard failure.
+/// The recipient must be a tax office, and the one of the tax number. An unknown office is a hard failure, and so is
+/// a new case's recipient of any kind that is not four digits.
 class CheckErklEmpfaenger : public ConcreteStep<CheckErklEmpfaenger, IErklProcessingStep> {
 public:
     using ConcreteStep::ConcreteStep;

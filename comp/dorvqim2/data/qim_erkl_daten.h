@@ -46,6 +46,8 @@ public:
     std::string getOrdNrArt() const { return getVorsatzWert(vorsatz::ORD_NR_ART); }
     std::string getUnterfallart() const { return getVorsatzWert(vorsatz::UNTERFALLART); }
     std::string getVorgang() const { return getVorsatzWert(vorsatz::VORGANG); }
+    /// A case that the tax office does not know yet; the enrichment gives it an order key.
+    bool istNeuaufnahme() const { return getOrdNrArt() == "O"; }
 
     void setStNr(const std::string& wert) { setVorsatzWert(vorsatz::ST_NR, wert); }
     void setID(const std::string& wert) { setVorsatzWert(vorsatz::ID, wert); }

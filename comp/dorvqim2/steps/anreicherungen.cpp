@@ -56,7 +56,7 @@ int AnreichernDrucksteuernummer::process(IFlagSource&, QIMErklDaten& erkl, const
 
 int AnreichernOrdnungsbegriff::process(IFlagSource& data, QIMErklDaten& erkl, const ProcessingContext& ctx,
                                        ProcessingResult& result) {
-    if (erkl.getOrdNrArt() != "O") {
+    if (!erkl.istNeuaufnahme()) {
         return code::OK;
     }
     logInfo(logger(), "Neuaufnahme einer Erklaerungssteuer");

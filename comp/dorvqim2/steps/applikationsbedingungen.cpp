@@ -38,7 +38,7 @@ bool CheckBescheid::evaluate(IDaten* daten, const IIdentifier&, const Identifier
 bool CheckIstNeuaufnahme::evaluate(IDaten* daten, const IIdentifier&, const IdentifierMenge&, const IdentifierMenge&,
                                    ILogger*) {
     const QIMErklDaten* erkl = getErklaerung(daten);
-    return erkl != nullptr && erkl->getOrdNrArt() == "O";
+    return erkl != nullptr && erkl->istNeuaufnahme();
 }
 
 }  // namespace dorv::qim2

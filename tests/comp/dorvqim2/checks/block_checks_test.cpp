@@ -80,6 +80,16 @@ TEST(CheckErklEmpfaenger, WantsTheKnownOfficeOfTheTaxNumber) {
         {"F", "", "O", code::INVALID_RECIPIENT, {"10422"}},
         {"L", "XA", "S", code::ERRORS_FOUND, {"10422"}},
         {"", "anyone", "S", code::OK, {}},
+        // A new case's order key begins with the recipient, whatever its kind; only a tax office is looked up.
+        {"L", "99", "O", code::INVALID_RECIPIENT, {"10422"}},
+        {"L", "", "O", code::INVALID_RECIPIENT, {"10422"}},
+        {"", "", "O", code::INVALID_RECIPIENT, {"10422"}},
+        {"X", "99012", "O", code::INVALID_RECIPIENT, {}},
+        {"X", "ABCD", "O", code::INVALID_RECIPIENT, {}},
+        {"X", "\t1234 ", "O", code::OK, {}},
+        {"L", "9901", "O", code::ERRORS_FOUND, {"10422"}},
+        {"L", "99", "S", code::ERRORS_FOUND, {"10422"}},
+        {"X", "ABCD", " O", code::OK, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.recipient);
