@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view XSI_NAMESPACE = "http://www.w3.org/2001/XMLSchema-instance";
 constexpr int FELDER_JE_FORTSCHRITT = 128;
 
-/// An element whose text is kept as it stands. A repeated one replaces the text.
+/// An element whose text is kept as it stands.
 struct TextElement {
     std::string_view name;
     void (QIMErklDaten::*setze)(const std::string&);
@@ -51,13 +51,6 @@ constexpr TextElement RUECKUEBERMITTLUNG_TEXTE[] = {
 const TextElement* finde(std::span<const TextElement> elemente, std::string_view name) {
     const auto treffer = std::ranges::find(elemente, name, &TextElement::name);
     return treffer != elemente.end() ? &*treffer : nullptr;
-}
-
-void setzeText(QIMErklDaten& daten, std::span<const TextElement> elemente, std::string_view name,
-               const std::string& text) {
-    if (const TextElement* element = finde(elemente, name)) {
-        (daten.*element->setze)(text);
-    }
 }
 
 const VorsatzFeld* findeVorsatzElement(std::string_view name) {
@@ -360,26 +353,43 @@ void ErklHandler::verlangeFeldAttribute(std::span<const Attribut> pflicht) const
 
 void ErklHandler::setElementText() {
     const auto offen = [this](Element element) { return tracker(element).offen; };
+    const auto setzeText = [this](std::span<const TextElement> elemente) {
+        if (const TextElement* element = finde(elemente, getName())) {
+            nimmWert();
+            (getDaten().*element->setze)(text_);
+        }
+    };
     if (offen(Element::NUTZDATEN_HEADER)) {
         if (offen(Element::HERSTELLER)) {
-            setzeText(getDaten(), HERSTELLER_TEXTE, getName(), text_);
+            setzeText(HERSTELLER_TEXTE);
         } else {
-            setzeText(getDaten(), HEADER_TEXTE, getName(), text_);
+            setzeText(HEADER_TEXTE);
         }
     } else if (offen(Element::NUTZDATEN) && offen(Element::JAHRESSTEUERERKLAERUNG) && offen(Element::VORSATZ)) {
         if (offen(Element::RUECKUEBERMITTLUNG)) {
-            setzeText(getDaten(), RUECKUEBERMITTLUNG_TEXTE, getName(), text_);
+            setzeText(RUECKUEBERMITTLUNG_TEXTE);
         } else {
+            if (istVorsatzElement(getName())) {
+                nimmWert();
+            }
             setVorsatzWert(text_);
         }
     }
 }
 
+void ErklHandler::nimmWert() {
+    const std::string_view name = getName();
+    if (std::ranges::find(gegebeneWerte_, name) != gegebeneWerte_.end()) {
+        fehler(code::READ_FAILED, "Zu Viele " + std::string(name) + " Elemente gefunden");
+    }
+    gegebeneWerte_.emplace_back(name);
+}
+
 void ErklHandler::setVorsatzWert(const std::string& text) {
     if (const VorsatzFeld* feld = findeVorsatzElement(getName())) {
         getDaten().setVorsatzWert(*feld, text);
-    } else {
-        setzeText(getDaten(), VORSATZ_TEXTE, getName(), text);
+    } else if (const TextElement* element = finde(VORSATZ_TEXTE, getName())) {
+        (getDaten().*element->setze)(text);
     }
 }
 

@@ -4,7 +4,8 @@
 // storing of a field. A dialect adds the elements in which the fields stand.
 //
 // Reading is tolerant by design. An unknown or misplaced element or attribute is skipped with a warning, but the
-// element's children are still read. All that is outside "Nutzdatenblock" is skipped silently.
+// element's children are still read. All that is outside "Nutzdatenblock" is skipped silently. Only a value is strict:
+// each of the headers takes it once.
 
 #include <array>
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
@@ -141,8 +143,9 @@ protected:
     virtual bool startFelder(const xercesc::Attributes& attribute) = 0;
     /// Forgets what applied only inside the element that has just ended.
     virtual void endFelder(Element element) = 0;
-    /// Whether an element of this name holds a text of the record header.
+    /// Whether an element of this name holds a value of the record header.
     virtual bool istVorsatzElement(std::string_view name) const;
+    /// Takes the text of an element that ends in the record header; that of a value is checked before.
     virtual void setVorsatzWert(const std::string& text);
 
     /// Opens the element when the current start tag is its own, unless it is nested in itself or too frequent.
@@ -216,7 +219,10 @@ private:
     void readVorsatzAttribute(const xercesc::Attributes& attribute);
     void warneVorAttribut(const std::string& name, std::string_view element) const;
 
+    /// Stores the text of the element that ends, when it is a value.
     void setElementText();
+    /// Refuses the value of the element that ends, when it was given before.
+    void nimmWert();
     void endFeld();
     void meldeFortschritt();
     void storeFeld();
@@ -239,6 +245,8 @@ private:
     /// The character data since the last tag.
     std::string text_;
     std::string ungenutzterWert_;
+    /// The names of the values given so far. They differ from one header to the other, so that a name tells a value.
+    std::vector<std::string> gegebeneWerte_;
     FeldTexte feld_;
     /// By field number; only for the fields that the meta model knows.
     std::unordered_map<std::string, Ablage> ablagen_;

@@ -1,6 +1,7 @@
 #include "comp/dorvqim2/xml/erklaerungssteuer_reader.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include <gmock/gmock.h>
@@ -93,7 +94,7 @@ TEST_F(Reader, KeepsBothHeadersAsWritten) {
   <TransferHeader a="b"><Empfaenger id="L">draussen</Empfaenger><Feld/></TransferHeader>
   <m:Nutzdatenblock xsi:type="t">
     <NutzdatenHeader m:version="10" xsi:nil="false">
-      <NutzdatenTicket>alt</NutzdatenTicket><NutzdatenTicket>T1</NutzdatenTicket>
+      <NutzdatenTicket>T1</NutzdatenTicket>
       <Empfaenger id="F"> 9901 </Empfaenger><SigUser a="b"/>
       <Hersteller><ProduktName>P</ProduktName><ProduktVersion>V</ProduktVersion></Hersteller>
       <DatenLieferant>a&amp;<!-- x --><![CDATA[<b>]]></DatenLieferant>
@@ -323,6 +324,45 @@ TEST_F(Reader, FailsWithoutTouchingTheHostsData) {
         EXPECT_EQ(data->getNutzdaten(), nullptr);
         EXPECT_EQ(data->getNutzdatenBereich().data(), nullptr);
     }
+}
+
+TEST_F(Reader, RefusesAHeaderValueGivenTwice) {
+    const std::function<std::string(const std::string&)> teile[] = {
+        header,
+        [](const std::string& inhalt) { return header("<Hersteller>" + inhalt + "</Hersteller>"); },
+        vorsatz,
+        [](const std::string& inhalt) { return vorsatz("<Rueckuebermittlung>" + inhalt + "</Rueckuebermittlung>"); },
+    };
+    const std::vector<std::string> werte[] = {
+        {"NutzdatenTicket", "Empfaenger", "DatenLieferant"},
+        {"ProduktName", "ProduktVersion"},
+        {"StNr", "ID", "IDEhefrau", "Zeitraum", "Erstelldatum", "Erstellzeit", "AbsName", "AbsStr", "AbsPlz", "AbsOrt",
+         "Copyright"},
+        {"ArtRueckuebermittlung", "SchluesselRueckuebermittlung", "AdresseRueckuebermittlung"},
+    };
+    for (std::size_t teil = 0; teil < std::size(teile); ++teil) {
+        for (const std::string& name : werte[teil]) {
+            const std::string einmal = "<" + name + ">1</" + name + ">";
+            for (const Dialekt dialekt : {KDS, NDS}) {
+                SCOPED_TRACE(name);
+                ASSERT_EQ(read(dialekt, teile[teil](einmal)), 0);
+                EXPECT_THAT(log.lines, IsEmpty());
+                // Also where the second one stands inside an element that is skipped.
+                for (const std::string& zweimal : {einmal + "<" + name + "/>", einmal + "<X>" + einmal + "</X>"}) {
+                    ASSERT_EQ(read(dialekt, teile[teil](zweimal)), code::READ_FAILED);
+                    EXPECT_EQ(messages().back(), "@Zu Viele " + name + " Elemente gefunden");
+                }
+            }
+        }
+    }
+
+    const std::string teleNummern = vorsatz("<TeleNummer>A</TeleNummer><TeleNummer>B</TeleNummer>");
+    ASSERT_EQ(read(NDS, teleNummern), code::READ_FAILED);
+    EXPECT_EQ(messages().back(), "@Zu Viele TeleNummer Elemente gefunden");
+    // The flat dialect takes no tele number, and so none is given twice.
+    EXPECT_EQ(read(KDS, teleNummern), 0);
+    // Nor is what a header skips.
+    EXPECT_EQ(read(KDS, header("<SigUser/><SigUser/><RC/><RC/><Zusatz/><Zusatz/><X/><X/>")), 0);
 }
 
 TEST_F(Reader, NamesTheLineOfMalformedXml) {
