@@ -108,6 +108,7 @@ void ErklHandler::startElement(const XMLCh* /*uri*/, const XMLCh* localName, con
     startTags_.merke(kontext_.parser.getSrcOffset());
     erkenneElement(localName);
     text_.clear();
+    zuletztEndTag_ = false;
 
     const Lage lage = checkElement(Element::NUTZDATENBLOCK, BELIEBIG_OFT);
     if (lage == Lage::BEGINNT) {
@@ -138,6 +139,7 @@ void ErklHandler::endElement(const XMLCh* /*uri*/, const XMLCh* localName, const
         endFelder(element_);
     }
     text_.clear();
+    zuletztEndTag_ = true;
 }
 
 void ErklHandler::characters(const XMLCh* text, XMLSize_t laenge) {
@@ -379,6 +381,10 @@ void ErklHandler::setElementText() {
 
 void ErklHandler::nimmWert() {
     const std::string_view name = getName();
+    // Its text would be cut at the inner tags.
+    if (zuletztEndTag_) {
+        fehler(code::READ_FAILED, "Element " + std::string(name) + " darf kein Element enthalten");
+    }
     if (std::ranges::find(gegebeneWerte_, name) != gegebeneWerte_.end()) {
         fehler(code::READ_FAILED, "Zu Viele " + std::string(name) + " Elemente gefunden");
     }

@@ -5,7 +5,7 @@
 //
 // Reading is tolerant by design. An unknown or misplaced element or attribute is skipped with a warning, but the
 // element's children are still read. All that is outside "Nutzdatenblock" is skipped silently. Only a value is strict:
-// each of the headers takes it once.
+// each of the headers takes it once, as the whole text of an element that holds no element.
 
 #include <array>
 #include <cstddef>
@@ -221,7 +221,7 @@ private:
 
     /// Stores the text of the element that ends, when it is a value.
     void setElementText();
-    /// Refuses the value of the element that ends, when it was given before.
+    /// Refuses the value of the element that ends, when it holds an element or was given before.
     void nimmWert();
     void endFeld();
     void meldeFortschritt();
@@ -242,8 +242,10 @@ private:
 
     Element element_ = Element::SONSTIGES;
     std::string sonstigerName_;
-    /// The character data since the last tag.
+    /// The character data since the last tag, which is all of a value's text, as a value holds no element.
     std::string text_;
+    /// Whether the last tag was an end tag: at the next end tag, its element then holds an element.
+    bool zuletztEndTag_ = false;
     std::string ungenutzterWert_;
     /// The names of the values given so far. They differ from one header to the other, so that a name tells a value.
     std::vector<std::string> gegebeneWerte_;

@@ -365,6 +365,51 @@ TEST_F(Reader, RefusesAHeaderValueGivenTwice) {
     EXPECT_EQ(read(KDS, header("<SigUser/><SigUser/><RC/><RC/><Zusatz/><Zusatz/><X/><X/>")), 0);
 }
 
+TEST_F(Reader, RefusesAValueThatHoldsAnElement) {
+    const struct {
+        std::string xml;
+        std::string name;
+    } cases[] = {
+        {vorsatz("<Zeitraum>20<x/>2015</Zeitraum>"), "Zeitraum"},
+        {vorsatz("<AbsOrt>Muster<x>-</x>stadt</AbsOrt>"), "AbsOrt"},
+        {vorsatz("<StNr>1<ID>2</ID></StNr>"), "StNr"},
+        {vorsatz("<Copyright><Vordruck/></Copyright>"), "Copyright"},
+        {vorsatz("<Rueckuebermittlung><AdresseRueckuebermittlung> <x/> </AdresseRueckuebermittlung>"
+                 "</Rueckuebermittlung>"),
+         "AdresseRueckuebermittlung"},
+        {header("<Empfaenger id='F'>12<x/>9901</Empfaenger>"), "Empfaenger"},
+        {header("<NutzdatenTicket><Hersteller/>1</NutzdatenTicket>"), "NutzdatenTicket"},
+        {header("<Hersteller><ProduktName>P<x/></ProduktName></Hersteller>"), "ProduktName"},
+    };
+    for (const Dialekt dialekt : {KDS, NDS}) {
+        for (const auto& expected : cases) {
+            SCOPED_TRACE(expected.xml);
+            ASSERT_EQ(read(dialekt, expected.xml), code::READ_FAILED);
+            EXPECT_EQ(messages().back(), "@Element " + expected.name + " darf kein Element enthalten");
+        }
+    }
+    const std::string teleNummer = vorsatz("<TeleNummer>A<x/>B</TeleNummer>");
+    ASSERT_EQ(read(NDS, teleNummer), code::READ_FAILED);
+    EXPECT_EQ(messages().back(), "@Element TeleNummer darf kein Element enthalten");
+    EXPECT_EQ(read(KDS, teleNummer), 0) << "no value in the flat dialect";
+}
+
+TEST_F(Reader, TakesAValueInsideAnElementThatIsSkipped) {
+    const std::string xml = vorsatz(R"(
+        <X a="1"> <Zeitraum>2015</Zeitraum> <Y><Z/></Y> </X>
+        <Rueckuebermittlung> <X><ArtRueckuebermittlung> Art </ArtRueckuebermittlung></X> </Rueckuebermittlung>
+    )");
+    for (const Dialekt dialekt : {KDS, NDS}) {
+        ASSERT_EQ(read(dialekt, xml), 0);
+        EXPECT_EQ(daten().getZeitraum(), "2015");
+        EXPECT_EQ(daten().getArtRueckuebermittlung(), " Art ");
+        EXPECT_THAT(messages(), ElementsAre("@Unbekanntes Element X in Vorsatz wird ignoriert",
+                                            "@Unbekanntes Element Y in Vorsatz wird ignoriert",
+                                            "@Unbekanntes Element Z in Vorsatz wird ignoriert",
+                                            "@Unbekanntes Element X in Rückübermittlung wird ignoriert"_l9));
+    }
+}
+
 TEST_F(Reader, NamesTheLineOfMalformedXml) {
     EXPECT_EQ(read(KDS, "<a>\n\n</b>"), code::READ_FAILED);
     EXPECT_THAT(log.lines, ElementsAre(testing::MatchesRegex(R"(4 XML Reader: Zeile 3 \(Spalte [0-9]+\) : .+)")));
