@@ -336,12 +336,34 @@ TEST_F(EndToEnd, AFieldNameForgesNoLogLine) {
     EXPECT_THAT(forged.log.lines, Each(Not(ContainsRegex("[\r\n]"))));
 }
 
-TEST_F(EndToEnd, AControlCharacterOfXml11FailsTheWritingAndLeavesThePayloadWellFormed) {
-    Case control(plugin, edited(edited(SMALLEST, "\"1.0\"", "\"1.1\""), ">1<", ">a&#1;b<"));
-    EXPECT_EQ(control.run(), code::OK);
-    EXPECT_EQ(control.service->writeNds(control.data), code::WRITE_FAILED);
-    EXPECT_THAT(control.log.lines, ElementsAre(StartsWith("4 Fehler beim Schreiben")));
-    EXPECT_EQ(writtenText(control.data.getNdsXml(), "NutzdatenHeader/NutzdatenTicket"), "a?b");
+TEST_F(EndToEnd, AControlCharacterOfXml11IsAFindingOfTheCheckThatTheWritingConfirms) {
+    const struct {
+        const char* plain;
+        const char* control;
+        const char* finding;
+    } cases[] = {
+        {">1<", ">a&#1;b<", "NutzdatenTicket"},
+        {">1<", ">1&#27;<", "NutzdatenTicket"},
+        {"version=\"10\"", "version=\"1&#27;0\"", "NutzdatenHeaderVersion"},
+        {"</NutzdatenHeader>", "<DatenLieferant>a&#1;b</DatenLieferant></NutzdatenHeader>", "DatenLieferant"},
+        {"\"Beratung\"", "\"Be&#1;ratung\"", "6000017"},
+        {"<AbsOrt>", "<AbsOrt>&#2;", "AbsOrt"},
+    };
+    for (const auto& [plain, control, finding] : cases) {
+        SCOPED_TRACE(control);
+        Case declaration(plugin, edited(edited(SMALLEST, "\"1.0\"", "\"1.1\""), plain, control));
+        EXPECT_EQ(declaration.run(), code::ERRORS_FOUND);
+        const qim2::ProcessingResult result = qim2::parseResultDocument(declaration.resultXml);
+        Texts findings;
+        for (const qim2::ResultEntry& error : result.getErrors()) {
+            findings.push_back(error.fachlicheId + " " + error.feldidentifikator);
+        }
+        EXPECT_THAT(findings, ElementsAre(std::string("ZeichenNichtImZeichensatz ") + finding));
+        // The payload stays well-formed all the same.
+        EXPECT_EQ(declaration.service->writeNds(declaration.data), code::WRITE_FAILED);
+        EXPECT_THAT(declaration.log.lines, Contains(StartsWith("4 Fehler beim Schreiben")));
+        EXPECT_FALSE(query(declaration.data.getNdsXml(), XmlQuery("/Nutzdatenblock", 1)).hasError());
+    }
 }
 
 }  // namespace

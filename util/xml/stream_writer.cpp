@@ -1,5 +1,7 @@
 #include "util/xml/stream_writer.h"
 
+#include <algorithm>
+
 #include "util/strings.h"
 
 namespace dorv::util::xml {
@@ -7,6 +9,11 @@ namespace {
 
 std::string qualifiedName(std::string_view prefix, std::string_view localName) {
     return std::string(prefix).append(":").append(localName);
+}
+
+/// Whether XML 1.0 has no place for the byte, not even as a character reference.
+bool isForbidden(char byte) {
+    return static_cast<unsigned char>(byte) < ' ' && byte != '\t' && byte != '\n' && byte != '\r';
 }
 
 /// Null for a byte that stands for itself.
@@ -263,10 +270,15 @@ void XmlStreamWriter::appendEscaped(std::string_view text, bool inAttribute) {
     append(text.substr(copied));
 }
 
+std::size_t findForbiddenCharacter(std::string_view text) {
+    const auto found = std::find_if(text.begin(), text.end(), isForbidden);
+    return found == text.end() ? std::string_view::npos : static_cast<std::size_t>(found - text.begin());
+}
+
 bool maskForbiddenCharacters(std::string& xml) {
     bool found = false;
     for (char& byte : xml) {
-        if (static_cast<unsigned char>(byte) < ' ' && byte != '\t' && byte != '\n' && byte != '\r') {
+        if (isForbidden(byte)) {
             byte = '?';
             found = true;
         }

@@ -97,8 +97,10 @@ private:
     bool endsAfterChild_ = false;
 };
 
-/// Puts "?" for each control character that XML 1.0 cannot hold, and tells whether there was one. A text that was read
-/// from XML 1.1 may have them.
+/// Where the first control character stands that XML 1.0 cannot hold, or npos. A text that was read from XML 1.1 may
+/// have them.
+std::size_t findForbiddenCharacter(std::string_view text);
+/// Puts "?" for each such character, and tells whether there was one.
 bool maskForbiddenCharacters(std::string& xml);
 
 }  // namespace dorv::util::xml

@@ -1,5 +1,7 @@
 #include "comp/dorvqim2/checks/check_vorsatz.h"
 
+#include <utility>
+
 #include "comp/dorvqim2/checks/check_rueckuebermittlung.h"
 #include "comp/dorvqim2/checks/text_checks.h"
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
@@ -26,6 +28,22 @@ CheckVorsatz::CheckVorsatz(IPluginLogger* logger, const mirdakrules_25_0::IMetaD
     checks_.add(CheckSteuerungszeichen::create(logger, copyright, "Copyright", WITHOUT_LINE_BREAKS));
     checks_.add(CheckRueckuebermittlung::create(logger));
     checks_.add(CheckSteuerungszeichen::create(logger, adresse, "AdresseRueckuebermittlung", WITHOUT_LINE_BREAKS));
+
+    // The other texts that the payload carries, and that no check holds to a character set. The formal pass checks
+    // the values of the fields, those of the record header among them.
+    const std::pair<const char*, TextGetter> nutzdatenTexte[] = {
+        {"NutzdatenHeaderVersion", &QIMDaten::getNutzdatenHeaderVersion},
+        {"NutzdatenTicket", &QIMDaten::getNutzdatenTicket},
+        {"EmpfaengerId", &QIMDaten::getEmpfaengerId},
+        {"Empfaenger", &QIMDaten::getEmpfaenger},
+        {"ProduktName", &QIMDaten::getProduktName},
+        {"ProduktVersion", &QIMDaten::getProduktVersion},
+        {"DatenLieferant", &QIMDaten::getDatenLieferant},
+        {"SchluesselRueckuebermittlung", &QIMErklDaten::getSchluesselRueckuebermittlung},
+    };
+    for (const auto& [name, getter] : nutzdatenTexte) {
+        checks_.add(CheckXmlZeichen::create(logger, name, getter));
+    }
 }
 
 int CheckVorsatz::process(IFlagSource& data, QIMDaten& block, const ProcessingContext& ctx, ProcessingResult& result) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The checks of the record header that every data type needs: version, period, copyright and return transmission.
+// The checks of the record header that every data type needs: version, period, copyright and return transmission,
+// and that the payload can carry the texts of both headers.
 
 #include "comp/dorvqim2/steps/composite.h"
 

@@ -9,6 +9,7 @@
 #include "rules/formats/fehler_keys.h"
 #include "util/latin9.h"
 #include "util/strings.h"
+#include "util/xml/stream_writer.h"
 
 namespace dorv::qim2 {
 namespace {
@@ -34,6 +35,18 @@ Comparison compare(std::size_t length, Relation relation, std::size_t limit) {
             return {length != limit, "ungleich"};
     }
     throw std::runtime_error("Ungueltige Relation");
+}
+
+/// Enters a finding on the characters of a text like a formal error of a field.
+int meldeUngueltigeZeichen(const QIMErklDaten& erkl, const std::string& name, ProcessingResult& result) {
+    result.addError({
+        .nutzdatenticket = erkl.getNutzdatenTicket(),
+        .feldidentifikator = name,
+        .regelName = mirdakrules_25_0::FORMALE_PRUEFUNG,
+        .fachlicheId = std::string(mirdakrules_25_0::FehlerKey::ZEICHEN_NICHT_IM_ZEICHENSATZ),
+        .text = "Das Feld '$" + name + "$' enthält ein oder mehrere ungültige Zeichen."_l9,
+    });
+    return code::ERRORS_FOUND;
 }
 
 }  // namespace
@@ -100,14 +113,18 @@ int CheckSteuerungszeichen::process(IFlagSource&, QIMErklDaten& erkl, const Proc
         return code::OK;
     }
     logError(logger(), '"', name(), "\" enthaelt ungueltige Zeichen");
-    result.addError({
-        .nutzdatenticket = erkl.getNutzdatenTicket(),
-        .feldidentifikator = name(),
-        .regelName = mirdakrules_25_0::FORMALE_PRUEFUNG,
-        .fachlicheId = std::string(mirdakrules_25_0::FehlerKey::ZEICHEN_NICHT_IM_ZEICHENSATZ),
-        .text = "Das Feld '$" + name() + "$' enthält ein oder mehrere ungültige Zeichen."_l9,
-    });
-    return code::ERRORS_FOUND;
+    return meldeUngueltigeZeichen(erkl, name(), result);
+}
+
+CheckXmlZeichen::CheckXmlZeichen(IPluginLogger* logger, std::string name, TextGetter getter)
+    : TextCheck(logger, std::move(name), std::move(getter)) {}
+
+int CheckXmlZeichen::process(IFlagSource&, QIMErklDaten& erkl, const ProcessingContext&, ProcessingResult& result) {
+    if (util::xml::findForbiddenCharacter(text(erkl)) == std::string::npos) {
+        return code::OK;
+    }
+    logError(logger(), '"', name(), "\" enthaelt ein Steuerzeichen, das XML 1.0 nicht erlaubt");
+    return meldeUngueltigeZeichen(erkl, name(), result);
 }
 
 }  // namespace dorv::qim2

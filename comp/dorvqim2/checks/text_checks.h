@@ -100,4 +100,13 @@ private:
     bool withLineBreaks_;
 };
 
+/// The text must hold no control character that XML 1.0 forbids, so that the payload can carry it: a declaration in
+/// XML 1.1 may bring one. A finding is entered as that of CheckSteuerungszeichen.
+class CheckXmlZeichen : public TextCheck<CheckXmlZeichen> {
+public:
+    CheckXmlZeichen(IPluginLogger* logger, std::string name, TextGetter getter);
+
+    int process(IFlagSource& data, QIMErklDaten& erkl, const ProcessingContext& ctx, ProcessingResult& result) override;
+};
+
 }  // namespace dorv::qim2

@@ -58,6 +58,50 @@ TEST_F(Vorsatz, AControlCharacterIsEnteredLikeAFormalError) {
                     "Das Feld '$AdresseRueckuebermittlung$' enthält ein oder mehrere ungültige Zeichen."_l9}));
 }
 
+TEST(CheckVorsatz, FindsAControlCharacterThatThePayloadCannotCarryInEachOfItsTexts) {
+    using E = QIMErklDaten;
+    const struct {
+        void (E::*set)(const std::string&);
+        std::string name;
+    } texts[] = {
+        {&E::setNutzdatenHeaderVersion, "NutzdatenHeaderVersion"},
+        {&E::setNutzdatenTicket, "NutzdatenTicket"},
+        {&E::setEmpfaengerId, "EmpfaengerId"},
+        {&E::setEmpfaenger, "Empfaenger"},
+        {&E::setProduktName, "ProduktName"},
+        {&E::setProduktVersion, "ProduktVersion"},
+        {&E::setDatenLieferant, "DatenLieferant"},
+        {&E::setSchluesselRueckuebermittlung, "SchluesselRueckuebermittlung"},
+    };
+    const auto check = [](const auto& text, const std::string& value) {
+        StepHarness h;
+        // A notice is wanted, so that the key may be given.
+        h.erkl->setBescheid("ja");
+        h.erkl->setArtRueckuebermittlung("INTERNET");
+        ((*h.erkl).*text.set)(value);
+        const int returnCode = h.run(CheckVorsatz(&h.log, h.meta));
+        std::vector<std::string> findings;
+        for (const ResultEntry& entry : h.result.getErrors()) {
+            findings.push_back(entry.fachlicheId + " " + entry.feldidentifikator);
+        }
+        EXPECT_EQ(returnCode, findings.empty() ? code::OK : code::ERRORS_FOUND);
+        return std::pair(findings, h.log.lines);
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(text.name);
+        // XML 1.1 can carry these, and XML 1.0 cannot. The log names the text, but never shows it: the key is secret.
+        for (const char* value : {"geheim\x01", "\x1B", "\x1F geheim"}) {
+            const auto [findings, logged] = check(text, value);
+            EXPECT_THAT(findings, ElementsAre("ZeichenNichtImZeichensatz " + text.name));
+            EXPECT_THAT(logged,
+                        Contains("4 \"" + text.name + "\" enthaelt ein Steuerzeichen, das XML 1.0 nicht erlaubt"));
+            EXPECT_THAT(logged, testing::Each(testing::Not(testing::HasSubstr("geheim"))));
+        }
+        // XML 1.0 can carry all of these.
+        EXPECT_THAT(check(text, " \t\r\n\x7F\xA0\xFF").first, IsEmpty());
+    }
+}
+
 TEST_F(Vorsatz, AnotherPeriodEndsTheCheckWithoutAnEntry) {
     erkl->setZeitraum("2014");
     erkl->setCopyright("");
