@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include "comp/dorvqim2/data/qim_erkl_daten.h"
+#include "comp/dorvqim2/xml/erklaerungssteuer_reader.h"
+#include "talv_2015/meta/meta.h"
 #include "tests/plugin/loaded_plugin.h"
 #include "tests/support/declaration_xml.h"
 #include "util/latin9.h"
@@ -177,6 +180,26 @@ TEST_F(EndToEnd, EveryValueReadIsWritten) {
     expected.insert(expected.end(), {"0100070#1=" + complete.success("Telenummer"), "0100076#1=2"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(writtenFields(payload), expected);
+}
+
+TEST_F(EndToEnd, TabsAndLineBreaksReachThePayloadAsTheyWereRead) {
+    std::string xml = edited(SMALLEST, "version=\"10\"", "version=\"&#9;10\"");
+    xml = edited(xml, ">1<", ">1&#13;<");
+    xml = edited(xml, "<AbsOrt>Muster", "<AbsOrt>Muster&#13;");
+    xml = edited(xml, "\"Beratung\"", "\"Be&#10;ra&#13;&#10;tung&#9;\"");
+    Case declaration(plugin, xml);
+    declaration.run();
+
+    // As a receiver's parser reads them.
+    const auto* meta = dorv_77_2015::getMetaInstanz();
+    qim2::QIMErklDaten payload;
+    ASSERT_EQ(qim2::ErklaerungssteuerReader().readErklXmlDaten(&payload, qim2::ErklaerungssteuerReader::Dialekt::NDS,
+                                                               declaration.written(), meta, nullptr),
+              code::OK);
+    EXPECT_EQ(payload.getNutzdatenHeaderVersion(), "\t10");
+    EXPECT_EQ(payload.getNutzdatenTicket(), "1\r");
+    EXPECT_EQ(payload.getAbsOrt(), "Muster\rstadt");
+    EXPECT_EQ(payload.findeWert(qim2::QIMIdentifier(qim2::getPfadName("6000017", meta))), "Be\nra\r\ntung\t");
 }
 
 TEST_F(EndToEnd, AMalformedTextLeavesTheHostsDataUntouched) {

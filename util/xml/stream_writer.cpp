@@ -16,7 +16,8 @@ bool isForbidden(char byte) {
     return static_cast<unsigned char>(byte) < ' ' && byte != '\t' && byte != '\n' && byte != '\r';
 }
 
-/// Null for a byte that stands for itself.
+/// Null for a byte that stands for itself. A parser reads a tab or a line break in an attribute as a blank, and a
+/// carriage return in text as a line feed; as references they keep their value.
 const char* entityFor(char byte, bool inAttribute) {
     switch (byte) {
         case '&':
@@ -27,6 +28,12 @@ const char* entityFor(char byte, bool inAttribute) {
             return "&gt;";
         case '"':
             return inAttribute ? "&quot;" : nullptr;
+        case '\t':
+            return inAttribute ? "&#9;" : nullptr;
+        case '\n':
+            return inAttribute ? "&#10;" : nullptr;
+        case '\r':
+            return "&#13;";
         default:
             return nullptr;
     }

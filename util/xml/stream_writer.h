@@ -60,7 +60,8 @@ public:
     void writeElementIfNotEmpty(std::string_view localName, std::string_view text);
     void writeElementIfNotEmpty(std::string_view namespaceUri, std::string_view localName, std::string_view text);
 
-    // Only directly after a start element, an empty element or another attribute.
+    // Only directly after a start element, an empty element or another attribute. The value is escaped as text is,
+    // and so are the double quote, tab and line feed.
     void writeAttribute(std::string_view name, std::string_view value);
     void writeAttribute(std::string_view namespaceUri, std::string_view localName, std::string_view value);
     void writeAttribute(std::string_view prefix, std::string_view namespaceUri, std::string_view localName,
@@ -68,7 +69,8 @@ public:
     void writeNamespace(std::string_view prefix, std::string_view uri);
     void writeDefaultNamespace(std::string_view uri);
 
-    /// Escapes &, < and > only; line breaks and control bytes are written as they are, in attributes too.
+    /// Escapes &, < and >, and a carriage return, which a parser would read as a line feed. Other control bytes are
+    /// written as they are.
     void writeCharacters(std::string_view text);
     void writeCharacters(const char* text, std::size_t length);
     void writeCData(std::string_view text);

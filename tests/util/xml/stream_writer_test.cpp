@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "util/xml/reader.h"
+
 namespace dorv::util::xml {
 namespace {
 
@@ -37,10 +39,24 @@ TEST_F(StreamWriter, IndentsWithTabsAndCrLf) {
 
 TEST_F(StreamWriter, EscapesNoMoreThanItMust) {
     writer.writeStartElement("a");
-    writer.writeAttribute("b", "<&>\"'\n\xE4");
-    writer.writeCharacters("<&>\"'\n\xE4");
+    writer.writeAttribute("b", "<&>\"'\xE4\x01");
+    writer.writeCharacters("<&>\"'\t\n\xE4\x01");
     writer.writeRaw("<c/>cut", 4);
-    EXPECT_EQ(out, "<a b=\"&lt;&amp;&gt;&quot;'\n\xE4\">&lt;&amp;&gt;\"'\n\xE4<c/>");
+    EXPECT_EQ(out, "<a b=\"&lt;&amp;&gt;&quot;'\xE4\x01\">&lt;&amp;&gt;\"'\t\n\xE4\x01<c/>");
+}
+
+TEST_F(StreamWriter, WritesTabsAndLineBreaksSoThatAParserReadsThemBack) {
+    // As they stand, a parser reads each of them in an attribute as a blank, and a carriage return in text as a line
+    // feed.
+    const std::string breaks = "\t1\n2\r3\r\n";
+    XmlStreamWriter indenting(out, "ISO-8859-15", true);
+    indenting.writeStartElement("a");
+    indenting.writeAttribute("b", breaks);
+    indenting.writeElement("c", breaks);
+    indenting.writeEndDocument();
+    EXPECT_EQ(out, "<a b=\"&#9;1&#10;2&#13;3&#13;&#10;\">\r\n\t<c>\t1\n2&#13;3&#13;\n</c>\r\n</a>");
+    EXPECT_EQ(readXmlValue(out, "/a/@b"), breaks);
+    EXPECT_EQ(readXmlValue(out, "/a/c"), breaks);
 }
 
 TEST_F(StreamWriter, KeepsContentFromEndingItsMarkup) {

@@ -87,12 +87,14 @@ TEST(ResultDocument, ListsErrorsThenHintsAndReadsThemBack) {
     EXPECT_EQ(read.getHints(), result.getHints());
 }
 
-TEST(ResultDocument, StaysReadableWithControlCharacters) {
+TEST(ResultDocument, StaysReadableWithControlCharactersAndKeepsLineBreaksAndTabs) {
     Flags flags;
     ProcessingResult result;
     result.addError("a\x01z", 1, "two\nlines");
+    result.addError({.nutzdatenticket = "T\r", .untersachbereich = "1\r\n2\r", .fachlicheId = "2", .text = "\ta\rb"});
     EXPECT_THAT(parseResultDocument(writeResultDocument(&flags, result)).getErrors(),
-                ElementsAre(ResultEntry{.nutzdatenticket = "a?z", .fachlicheId = "1", .text = "two\nlines"}));
+                ElementsAre(ResultEntry{.nutzdatenticket = "a?z", .fachlicheId = "1", .text = "two\nlines"},
+                            result.getErrors().back()));
 }
 
 TEST(ResultDocument, TheLimitKeepsAnErrorThatIsNotListed) {

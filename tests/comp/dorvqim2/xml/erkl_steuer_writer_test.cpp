@@ -191,8 +191,9 @@ TEST_F(Writer, NeedsAListOfOneBlock) {
     EXPECT_EQ(data.getNdsXml(), "");
 }
 
-TEST_F(Writer, LosesNoValueOfAnyField) {
-    const std::string text = "Größe & <\"€\"> '"_l9;
+TEST_F(Writer, LosesNoValueOfAnyFieldOrHeaderText) {
+    // A parser changes tabs and line breaks that stand as they are in an attribute, and a carriage return in text.
+    const std::string text = "Größe & <\"€\"> '\t\n\r\r\n"_l9;
     int count = 0;
     for (const mirdakrules_25_0::MetaFeld& feld : META->getFelder()) {
         const bool inVorsatz = feld.getFormularName() == "Vorsatzdat";
@@ -202,7 +203,12 @@ TEST_F(Writer, LosesNoValueOfAnyField) {
     }
     daten->setErstelldatum("20160301");
     daten->setErstellzeit("120000");
-    daten->setDatenLieferant(text);
+    for (const auto set : {&QIMDaten::setNutzdatenHeaderVersion, &QIMDaten::setNutzdatenTicket,
+                           &QIMDaten::setEmpfaengerId, &QIMDaten::setEmpfaenger, &QIMDaten::setProduktName,
+                           &QIMDaten::setProduktVersion, &QIMDaten::setDatenLieferant}) {
+        ((*daten).*set)(text + std::to_string(++count));
+    }
+    daten->setCopyright(text);
     ASSERT_EQ(write(), 0);
 
     QIMErklDaten readBack;
