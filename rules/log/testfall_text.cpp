@@ -27,7 +27,8 @@ std::vector<std::string> indexTexte(const std::vector<int>& indizes, std::size_t
     return texte;
 }
 
-/// Null for a character that stands for itself.
+/// Null for a character that stands for itself. Every text goes into an attribute, where a parser reads a raw tab or
+/// line break as a blank.
 const char* xmlErsatz(char zeichen) {
     switch (zeichen) {
         case '&':
@@ -45,7 +46,7 @@ const char* xmlErsatz(char zeichen) {
         case '\n':
             return "&#10;";
         case '\t':
-            return nullptr;
+            return "&#9;";
         default:
             return static_cast<unsigned char>(zeichen) < ' ' ? "?" : nullptr;
     }

@@ -30,8 +30,9 @@ TEST(FormatiereIdentifier, PutsEachIndexBehindItsStep) {
     }
 }
 
-TEST(MaskiereXml, LeavesNoMarkupLineBreakOrControlCharacter) {
-    EXPECT_EQ(maskiereXml("a&\"'<>\r\n\x01\t\xfc"), "a&amp;&quot;&apos;&lt;&gt;&#13;&#10;?\t\xfc");
+TEST(MaskiereXml, LeavesNoMarkupLineBreakTabOrControlCharacter) {
+    // A parser would read a tab in an attribute as a blank.
+    EXPECT_EQ(maskiereXml("a&\"'<>\r\n\x01\t\xfc"), "a&amp;&quot;&apos;&lt;&gt;&#13;&#10;?&#9;\xfc");
 }
 
 struct Ausgabe : testing::Test {
