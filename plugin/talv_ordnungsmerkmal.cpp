@@ -3,6 +3,7 @@
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/services/logging.h"
 #include "comp/dorvqim2/steps/namenskuerzel.h"
+#include "util/date_time.h"
 #include "util/strings.h"
 
 namespace dorv::talv {
@@ -10,10 +11,6 @@ namespace {
 
 constexpr char ART_DES_BETRIEBS[] = "6000017";
 constexpr unsigned ABBREVIATION_LENGTH = 4;
-
-std::string withoutCentury(const std::string& year) {
-    return year.size() > 2 ? year.substr(2, 2) : std::string();
-}
 
 }  // namespace
 
@@ -28,7 +25,7 @@ std::string TALVOrdnungsmerkmal::bildeOrdnungsbegriff(IFlagSource&, QIMErklDaten
     const std::string betrieb = expected(erkl.getWert(artDesBetriebs), "Art des Betriebs nicht angegeben");
     const std::string zeitraum = expected(util::trim(erkl.getZeitraum()), "Zeitraum nicht angegeben");
     const std::string teleNummer = expected(erkl.getTeleNummer(), "Telenummer wurde nicht generiert");
-    return empfaenger + bildeNamenskuerzel(betrieb, ABBREVIATION_LENGTH) + withoutCentury(zeitraum) + teleNummer;
+    return empfaenger + bildeNamenskuerzel(betrieb, ABBREVIATION_LENGTH) + util::withoutCentury(zeitraum) + teleNummer;
 }
 
 std::string TALVOrdnungsmerkmal::expected(std::string part, const char* complaint) const {

@@ -421,4 +421,9 @@ bool parseDorvDate(std::string_view text, DorvDate& date) {
     return true;
 }
 
+std::string withoutCentury(std::string_view year) {
+    // The two digits of the century go, and two remain at most.
+    return left(dropLeft(trimView(year), 2), 2);
+}
+
 }  // namespace dorv::util

@@ -175,4 +175,8 @@ public:
 /// False only for a blank text. Callers rely on "abc" giving true: the formal check reports such a date.
 bool parseDorvDate(std::string_view text, DorvDate& date);
 
+/// A year's last two digits, read between blanks as the period check reads it: " 2015 " gives "15". The period comes
+/// from the declaration unchecked, so a shorter text gives what stands from its third character on, if anything.
+std::string withoutCentury(std::string_view year);
+
 }  // namespace dorv::util

@@ -161,10 +161,16 @@ TEST_F(Printing, FollowsTheRequestAndTheEnginesMode) {
                 AllOf(Not(HasSubstr("das Finanzamt")), HasSubstr("*** Debugversion ***"), HasSubstr("from outside")));
 }
 
-TEST_F(Printing, EndsCleanlyOnAnExceptionOfAPrintClass) {
-    PrintCase c(plugin, edited(example("sole_trader"), ">2015<", ">5<"));
-    EXPECT_EQ(c.print(), std::to_string(code::GENERAL_FAILURE));
-    EXPECT_THAT(c.log.lines.back(), HasSubstr("4 Es wurde eine Ausnahme beim Druck"));
+// Printing does not depend on processing, which would have refused all but "2015" and " 2015 ".
+TEST_F(Printing, ShowsAsMuchOfTheShortYearAsThePeriodHolds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"1", ""}, {" 1", ""}, {"15", ""}, {"201", "1"}, {"2015", "15"}, {" 2015 ", "15"},
+    };
+    for (const auto& [period, shortYear] : cases) {
+        PrintCase c(plugin, edited(example("sole_trader"), ">2015<", std::string(">") + period + "<"));
+        EXPECT_THAT(c.print(), HasSubstr(std::string("| Jahr ") + shortYear + " | Vorgang 01 |"))
+            << '"' << period << '"';
+    }
 }
 
 TEST_F(Printing, LogsToItsOwnServiceAfterANewerOneIsGone) {
@@ -240,7 +246,8 @@ TEST(ExternalTemplate, FailsWithACodeAndALogLineWhenItIsBroken) {
     // An output has no current field, so this condition throws across the library's boundary and back.
     EXPECT_THAT(
         printWith(edited(SMALL_TEMPLATE, "<fixierungen/>", "<fixierungen><ausgabe vorlageRef='v'/></fixierungen>")),
-        testing::Pair(std::to_string(code::GENERAL_FAILURE), HasSubstr("nicht vom Typ DataItemDataField")));
+        testing::Pair(std::to_string(code::GENERAL_FAILURE), AllOf(HasSubstr("4 Es wurde eine Ausnahme beim Druck"),
+                                                                   HasSubstr("nicht vom Typ DataItemDataField"))));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "comp/dorvqim2/print/fixations/base_fixation.h"
 #include "comp/dorvqim2/print/print_log.h"
 #include "comp/dorvqim2/print/variable_names.h"
+#include "util/date_time.h"
 #include "util/latin9.h"
 #include "util/number_text.h"
 #include "util/strings.h"
@@ -110,8 +111,7 @@ void ErklVorbereitung::exportSteuernummerOderOrdnungsbegriff(const IPrintDaten* 
 void ErklVorbereitung::exportVeranlagungszeitraumAlsJahr(const std::string& zeitraum, SimplyTypedMap* ausgabe) {
     const auto trace = traceCall("dorv::print2::ErklVorbereitung::exportVeranlagungszeitraumAlsJahr");
     ausgabe->setStringVariable(variable::VERANLAGUNGSZEITRAUM, zeitraum);
-    // The year's last two digits, of the period between blanks as its check reads it.
-    ausgabe->setStringVariable("export.meta.veranlagungszeitraum.kurzform", util::trim(zeitraum).substr(2, 2));
+    ausgabe->setStringVariable("export.meta.veranlagungszeitraum.kurzform", util::withoutCentury(zeitraum));
 }
 
 void ErklVorbereitung::exportTelefonnummer(const ServicePtr& service, const SimplyTypedMap* parameter,
