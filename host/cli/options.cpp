@@ -1,5 +1,8 @@
 #include "host/cli/options.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <CLI/CLI.hpp>
 
 namespace dorv::cli {
@@ -16,17 +19,49 @@ Exit status: 0 success, 1 errors or hints in the declaration, 2 any other failur
 No rule runs with --first-page, nor with --hints and --no-errors together. A success then says little.
 The only tax offices are 9901 (for instance tax number 9901012345671) and 9802 (9802012345674).)";
 
-constexpr char SET_HELP[] = R"(A setting of the host; may be repeated:
-  validieren.fehler_max    the most errors that are listed (20)
-  validieren.hinweise_max  the most hints that are listed (20)
-  test.druckvorlage        another print template, or its file)";
+/// The settings that the plug-in reads. The host takes no other, so that a mistyped one does not go unnoticed.
+struct Setting {
+    const char* key;
+    /// The plug-in reads it as the settings read a whole number, any other text as it stands.
+    bool isNumber;
+    const char* help;
+};
 
+constexpr Setting SETTINGS[] = {
+    {"validieren.fehler_max", true, "the most errors that are listed (20, also for a negative one)"},
+    {"validieren.hinweise_max", true, "the most hints that are listed (20, also for a negative one)"},
+    {"test.druckvorlage", false, "another print template, or its file"},
+};
+
+std::string settingsHelp() {
+    std::string help = "A setting of the host; may be repeated:";
+    for (const Setting& setting : SETTINGS) {
+        std::string key = setting.key;
+        key.resize(std::max<std::size_t>(key.size() + 1, 25), ' ');
+        help += "\n  " + key + setting.help;
+    }
+    return help;
+}
+
+/// A value that the plug-in could not read would leave the setting's default in force without a word.
 void addSetting(standin::SettingsMap& settings, const std::string& assignment) {
     const std::size_t equals = assignment.find('=');
     if (equals == 0 || equals == std::string::npos) {
         throw CLI::ValidationError("\"" + assignment + "\" is not KEY=VALUE");
     }
-    settings[assignment.substr(0, equals)] = assignment.substr(equals + 1);
+    const std::string key = assignment.substr(0, equals);
+    const std::string value = assignment.substr(equals + 1);
+    const auto setting =
+        std::find_if(std::begin(SETTINGS), std::end(SETTINGS), [&](const Setting& known) { return key == known.key; });
+    if (setting == std::end(SETTINGS)) {
+        throw CLI::ValidationError("\"" + key + "\" is not a setting that the plug-in reads");
+    }
+    if (setting->isNumber && !standin::intSetting(value)) {
+        throw CLI::ValidationError(key + " takes a whole number in digits from " +
+                                   std::to_string(std::numeric_limits<int>::min()) + " to " +
+                                   std::to_string(std::numeric_limits<int>::max()) + ", not \"" + value + "\"");
+    }
+    settings[key] = value;
 }
 
 /// Each flag turns a default into its opposite.
@@ -53,7 +88,7 @@ void addOptions(CLI::App& command, Options& options) {
         ->option_text("flat|form")
         ->each([&](const std::string& dialect) { options.formDialect = dialect == "form"; });
     command.add_option("--set")
-        ->description(SET_HELP)
+        ->description(settingsHelp())
         ->type_name("KEY=VALUE")
         ->take_all()
         ->each([&](const std::string& assignment) { addSetting(options.settings, assignment); });

@@ -81,11 +81,41 @@ TEST(TalvHost, ShowsNoControlCharacterOfTheDeclaration) {
 
 TEST(TalvHost, NamesTheSettingWhenTheCapIsReached) {
     for (const int cap : {0, 2}) {
-        const Outcome outcome =
-            talvHost("check --set a=b=c --set validieren.fehler_max=" + std::to_string(cap) + " mistakes.xml");
+        const Outcome outcome = talvHost(
+            "check --set test.druckvorlage=a=b --set validieren.fehler_max=" + std::to_string(cap) + " mistakes.xml");
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(countLines(outcome.out), cap);
         EXPECT_THAT(outcome.err, AllOf(HasSubstr("--set validieren.fehler_max=N"), EndsWith(ERRORS)));
+    }
+}
+
+// The plug-in falls back on its default without a word for a setting that it cannot read.
+TEST(TalvHost, TakesOnlySettingsThatThePlugInReads) {
+    const auto refused = [](const std::string& message) {
+        return AllOf(StartsWith("talv-host: --set: " + message + "\n"),
+                     EndsWith("Run with --help for more information.\n"));
+    };
+    const std::string range = " takes a whole number in digits from -2147483648 to 2147483647, not ";
+    const std::string errors = "validieren.fehler_max" + range;
+    const struct {
+        const char* arguments;
+        int status;
+        testing::Matcher<const std::string&> err;
+    } cases[] = {
+        {"--set foo=bar", 2, refused("\"foo\" is not a setting that the plug-in reads")},
+        {"--set validieren.fehler_max=abc", 2, refused(errors + "\"abc\"")},
+        {"--set validieren.fehler_max=5x", 2, refused(errors + "\"5x\"")},
+        {"--set validieren.fehler_max=+5", 2, refused(errors + "\"+5\"")},
+        {"--set validieren.fehler_max=2147483648", 2, refused(errors + "\"2147483648\"")},
+        {"--set validieren.hinweise_max=", 2, refused("validieren.hinweise_max" + range + "\"\"")},
+        {"--set validieren.fehler_max=-2147483648 --set validieren.hinweise_max=7", 0, SUCCESS},
+        {"--set test.druckvorlage=a=b", 0, SUCCESS},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = talvHost(std::string("check sole_trader.xml ") + c.arguments);
+        EXPECT_EQ(outcome.status, c.status) << c.arguments;
+        EXPECT_EQ(outcome.out.empty(), c.status == 2) << c.arguments;
+        EXPECT_THAT(outcome.err, c.err) << c.arguments;
     }
 }
 

@@ -38,9 +38,12 @@ public:
         if (getString(key, text) != FOUND) {
             return NOT_FOUND;
         }
-        const char* end = text.data() + text.size();
-        const auto [stop, error] = std::from_chars(text.data(), end, out);
-        return error == std::errc() && stop == end ? FOUND : NOT_FOUND;
+        const std::optional<int> value = intSetting(text);
+        if (!value) {
+            return NOT_FOUND;
+        }
+        out = *value;
+        return FOUND;
     }
 
 private:
@@ -80,6 +83,16 @@ private:
 };
 
 }  // namespace
+
+std::optional<int> intSetting(std::string_view value) {
+    int number = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return number;
+}
 
 Factories::Factories(SettingsMap settings, ProgressListener progress)
     : settings_(std::move(settings)), progress_(std::move(progress)) {

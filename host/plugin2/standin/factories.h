@@ -6,12 +6,17 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace dorv::standin {
 
 using SettingsMap = std::map<std::string, std::string>;
 using ProgressListener = std::function<void(int phase, unsigned done, unsigned total)>;
+
+/// The number that `ISettings::getInt` finds in a value: the whole text in decimals, with "-" before a negative one.
+std::optional<int> intSetting(std::string_view value);
 
 class Factories {
 public:
