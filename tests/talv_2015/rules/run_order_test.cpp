@@ -118,6 +118,29 @@ TEST(RunOrder, TheRulesOfAnAbsentFormDoNotRun) {
               globalRulesAnd({names(ER_RULES)}));
 }
 
+/// Switches tracing on when it is asked whether the case is new, as a host may in any of its callbacks.
+struct TracingFromNowOn : IApplikationsBed {
+    explicit TracingFromNowOn(RecordingLogger& logger) : logger(logger) {}
+
+    bool evaluate(IDaten*, const IIdentifier&, const IdentifierMenge&, const IdentifierMenge&, ILogger*) override {
+        logger.enabled.insert("trace");
+        return false;
+    }
+
+    RecordingLogger& logger;
+};
+
+// The trace shows what runs, so it is switched on only during the run: a run that was not traced from the start runs
+// the global rules of the participants' forms too, on a declaration without participants.
+TEST(RunOrder, EveryGlobalRuleRunsAlsoWithoutParticipants) {
+    Check check({});
+    TracingFromNowOn tracing(check.logger);
+    check.conditions["SteuerfallIstNeuaufnahme"] = &tracing;
+    Texts afterTheQuestion = names(GLOBAL_RULES, "(0)");
+    afterTheQuestion.erase(afterTheQuestion.begin(), std::ranges::find(afterTheQuestion, "Talv_600011(0)") + 1);
+    EXPECT_EQ(check.all().tracedRules(), afterTheQuestion);
+}
+
 TEST(RunOrder, ReportsGoByRuleThenParticipantThenRow) {
     // Participant 7 comes first because the first field of all is theirs.
     Check check(values("6300001@7=A 6607012@3#5=1,00 6607014@3#2=1,00 6607016@7#9=1,00 6607032@7=1,00"));
