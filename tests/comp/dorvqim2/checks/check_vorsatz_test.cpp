@@ -2,6 +2,7 @@
 
 #include "comp/dorvqim2/checks/check_rueckuebermittlung.h"
 #include "comp/dorvqim2/checks/text_checks.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/step_fixture.h"
 #include "util/latin9.h"
 
@@ -129,6 +130,22 @@ TEST_F(Vorsatz, PermittedValuesHaveThreeSeparators) {
     }
     erkl->setVersion("1,2");
     EXPECT_EQ(run(check), code::ERRORS_FOUND);
+}
+
+TEST_F(Vorsatz, PutsThePermittedValuesTogetherOnlyForALoggedLine) {
+    // Joined, they are too long for a text's own buffer; the version and a hard failure take no memory.
+    CheckErklContent check(&log, "V", &QIMErklDaten::getVersion, "1,2,3,4,5,6", Sanction::abort(code::WRONG_PERIOD));
+    erkl->setVersion("7");
+    log.lowestLevel = LEVEL_ERROR + 1;
+    const mirdakrules_25_0::test::AllocationCounter allocations;
+    const int returnCode = run(check);
+    const long allocated = allocations.count();
+    EXPECT_EQ(returnCode, code::WRONG_PERIOD);
+    EXPECT_EQ(allocated, 0);
+
+    log.lowestLevel = LEVEL_ERROR;
+    EXPECT_EQ(run(check), code::WRONG_PERIOD);
+    EXPECT_THAT(log.lines, ElementsAre("4 \"V\" ist nicht 1, 2, 3, 4, 5 oder 6"));
 }
 
 TEST_F(Vorsatz, ASizeIsComparedByEachRelation) {
