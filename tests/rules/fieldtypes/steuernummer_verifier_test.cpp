@@ -48,6 +48,13 @@ TEST_F(Steuernummer, EachProcedureAcceptsAtMostOneCheckDigit) {
     }
 }
 
+// The tenth digit 2 with its summand 3 gives 5, which the factor 2 makes exactly 10: that contributes its digit sum 1,
+// and the twin is the number that 10 would make valid.
+TEST_F(Steuernummer, TheTwoProcedureTakesTheDigitSumOfAProductOfTen) {
+    EXPECT_EQ(verifier.verify("9802012342670", &offices), 0);
+    EXPECT_EQ(verifier.verify("9802012342671", &offices), 1005);
+}
+
 TEST_F(Steuernummer, AnOfficeWithoutLayoutAndProcedureHasNoValidNumber) {
     offices.states.erase(99);
     EXPECT_EQ(verifier.verify("9901012345671", &offices), 1005);
