@@ -40,6 +40,8 @@ TEST_F(Steuernummer, EachProcedureAcceptsAtMostOneCheckDigit) {
         {"11er-Verfahren-NRW", "990108150815", "2"},
         {"11er-Verfahren-NRW", "990101234567", ""},
         {"modifiziertes 11er-Verfahren", "990101234567", "5"},
+        // The last digit 5 under the factor 2 makes a product of 10, which contributes 1.
+        {"modifiziertes 11er-Verfahren", "990101234565", "9"},
         {"12er-Verfahren", "990101234567", ""},
     };
     for (const auto& [procedure, stem, digits] : cases) {
