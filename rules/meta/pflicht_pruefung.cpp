@@ -48,9 +48,10 @@ PflichtKontext bestimmeKontext(const IdentifierWerte& menge, const MetaDatenartV
     return kontext;
 }
 
-/// The pattern for every value of a field under one running form number.
+/// The pattern for every value of a field under one running form number. A field without a level would still get the
+/// number, as its only index.
 IdentifierImpl bildeMuster(const MetaFeld& feld, int laufendeNummer, int instanz) {
-    std::vector<int> indizes(feld.getAnzahlEbenen(), 0);
+    std::vector<int> indizes(std::max<std::size_t>(feld.getAnzahlEbenen(), 1), 0);
     indizes.front() = laufendeNummer;
     return {feld.getUniqueName(), indizes, instanz};
 }
