@@ -211,5 +211,48 @@ TEST(CheckRueckuebermittlung, ReportsEveryRuleThatIsBrokenAndNeverTheKey) {
     }
 }
 
+TEST(CheckRueckuebermittlung, EachLimitHoldsToTheCharacter) {
+    // Within its limit a text counts trimmed, beyond it as given: blanks fill some texts up to their length.
+    const auto padded = [](std::string text, std::size_t length, char filler = ' ') {
+        return text.append(length - text.size(), filler);
+    };
+    const struct {
+        std::string bescheid;
+        std::string art;
+        std::string schluessel;
+        std::size_t adresseLength;
+        Ids messages;
+    } cases[] = {
+        {"ja", padded("INTERNET", 9), "", 0, {}},
+        {"ja", padded("INTERNET", 10), "", 0, {}},
+        {"ja", padded("INTERNET", 11), "", 0, {"10412", "10150"}},
+        {"ja", padded("", 9, 'x'), "", 0, {"10150"}},
+        {"ja", padded("", 10, 'x'), "", 0, {"10150"}},
+        {"ja", padded("", 11, 'x'), "", 0, {"10412", "10150"}},
+        {"nein", padded("", 9), "", 0, {}},
+        {"nein", padded("", 10), "", 0, {}},
+        {"nein", padded("", 11), "", 0, {"10412", "10150"}},
+        {"ja", "INTERNET", padded("secret", 2996, 'k'), 0, {}},
+        {"ja", "INTERNET", padded("secret", 2997, 'k'), 0, {}},
+        {"ja", "INTERNET", padded("secret", 2998, 'k'), 0, {"10413"}},
+        {"nein", "", padded("", 2996), 0, {}},
+        {"nein", "", padded("", 2997), 0, {}},
+        {"nein", "", padded("", 2998), 0, {"10413", "10155"}},
+        {"nein", "", "", 289, {}},
+        {"nein", "", "", 290, {}},
+        {"nein", "", "", 291, {"10414"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        StepHarness h;
+        h.erkl->setBescheid(c.bescheid);
+        h.erkl->setArtRueckuebermittlung(c.art);
+        h.erkl->setSchluesselRueckuebermittlung(c.schluessel);
+        h.erkl->setAdresseRueckuebermittlung(std::string(c.adresseLength, ' '));
+        EXPECT_EQ(h.run(CheckRueckuebermittlung(&h.log)), c.messages.empty() ? code::OK : code::ERRORS_FOUND);
+        EXPECT_EQ(h.errorIds(), c.messages);
+    }
+}
+
 }  // namespace
 }  // namespace dorv::qim2::test

@@ -106,6 +106,8 @@ TEST(AnreichernESt1A, CopiesTheReturnTransmission) {
 TEST(AnreichernESt1A, ReadsTheHeaderAsTheChecksDo) {
     EXPECT_EQ(enrich({" 2", " ja\n"}), (Fields{{"0100076", "1"}}));
     EXPECT_EQ(enrich({"2", "nein", " ", "\t "}), (Fields{{"0100076", "2"}}));
+    // The checks take the address as given, blanks and all.
+    EXPECT_EQ(enrich({.adresse = " "}), (Fields{{"0100072", " "}}));
 }
 
 TEST(AnreichernESt1A, SpreadsTheKeyOverThreeFields) {
@@ -115,6 +117,24 @@ TEST(AnreichernESt1A, SpreadsTheKeyOverThreeFields) {
     EXPECT_EQ(enrich({.schluessel = a}), (Fields{{"0100073", a}}));
     EXPECT_EQ(enrich({.schluessel = a + "b"}), (Fields{{"0100073", a}, {"0100074", "b"}}));
     EXPECT_EQ(enrich({.schluessel = a + b + rest}), (Fields{{"0100073", a}, {"0100074", b}, {"0100075", rest}}));
+}
+
+TEST(AnreichernESt1A, CutsTheKeyAfterEach999Characters) {
+    const std::string whole = std::string(999, 'a') + std::string(999, 'b') + std::string(2, 'c');
+    const struct {
+        std::size_t length;
+        std::vector<std::size_t> pieces;
+    } cases[] = {{998, {998}},       {999, {999}},       {1000, {999, 1}},
+                 {1997, {999, 998}}, {1998, {999, 999}}, {1999, {999, 999, 1}}};
+    for (const auto& [length, pieces] : cases) {
+        Fields expected;
+        std::size_t begin = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            expected["010007" + std::to_string(3 + i)] = whole.substr(begin, pieces[i]);
+            begin += pieces[i];
+        }
+        EXPECT_EQ(enrich({.schluessel = whole.substr(0, length)}), expected) << length;
+    }
 }
 
 TEST_F(Anreichern, TheRecipientOfATaxOfficeIsItsState) {
