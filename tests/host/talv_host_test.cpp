@@ -89,30 +89,49 @@ TEST(TalvHost, NamesTheSettingWhenTheCapIsReached) {
     }
 }
 
-// The plug-in falls back on its default without a word for a setting that it cannot read.
-TEST(TalvHost, TakesOnlySettingsThatThePlugInReads) {
-    const auto refused = [](const std::string& message) {
-        return AllOf(StartsWith("talv-host: --set: " + message + "\n"),
+// A setting that the plug-in cannot read would leave its default in force without a word, so the host refuses it.
+TEST(TalvHost, TakesItsOwnOptionsOnlyAsThePlugInReadsThem) {
+    const auto refused = [](const std::string& option, const std::string& message) {
+        return AllOf(StartsWith("talv-host: " + option + ": " + message + "\n"),
                      EndsWith("Run with --help for more information.\n"));
     };
     const std::string range = " takes a whole number in digits from -2147483648 to 2147483647, not ";
-    const std::string errors = "validieren.fehler_max" + range;
+    const std::string errorCap = "validieren.fehler_max" + range;
+    const std::string noted = "note: at most 20 errors are listed; --set validieren.fehler_max=N raises that\n";
+    // An error for each of 25 unknown fields.
+    constexpr char MANY_ERRORS[] =
+        R"(sed "s|<Feld nr=\"6000017\"|$(printf '<Feld nr="9%d" lfdNr="1" index="1" wert="x"/>' $(seq 25))&|" )"
+        "sole_trader.xml";
     const struct {
         const char* arguments;
         int status;
         testing::Matcher<const std::string&> err;
+        const char* input = "true";
     } cases[] = {
-        {"--set foo=bar", 2, refused("\"foo\" is not a setting that the plug-in reads")},
-        {"--set validieren.fehler_max=abc", 2, refused(errors + "\"abc\"")},
-        {"--set validieren.fehler_max=5x", 2, refused(errors + "\"5x\"")},
-        {"--set validieren.fehler_max=+5", 2, refused(errors + "\"+5\"")},
-        {"--set validieren.fehler_max=2147483648", 2, refused(errors + "\"2147483648\"")},
-        {"--set validieren.hinweise_max=", 2, refused("validieren.hinweise_max" + range + "\"\"")},
-        {"--set validieren.fehler_max=-2147483648 --set validieren.hinweise_max=7", 0, SUCCESS},
-        {"--set test.druckvorlage=a=b", 0, SUCCESS},
+        {"check sole_trader.xml --set novalue", 2, refused("--set", "\"novalue\" is not KEY=VALUE")},
+        {"check sole_trader.xml --set =5", 2, refused("--set", "\"=5\" is not KEY=VALUE")},
+        {"check sole_trader.xml --set foo=bar", 2, refused("--set", "\"foo\" is not a setting that the plug-in reads")},
+        {"check sole_trader.xml --set validieren.fehler_max=abc", 2, refused("--set", errorCap + "\"abc\"")},
+        {"check sole_trader.xml --set validieren.fehler_max=5x", 2, refused("--set", errorCap + "\"5x\"")},
+        {"check sole_trader.xml --set validieren.fehler_max=+5", 2, refused("--set", errorCap + "\"+5\"")},
+        {"check sole_trader.xml --set validieren.fehler_max=2147483648", 2,
+         refused("--set", errorCap + "\"2147483648\"")},
+        {"check sole_trader.xml --set validieren.hinweise_max=", 2,
+         refused("--set", "validieren.hinweise_max" + range + "\"\"")},
+        {"check sole_trader.xml --set test.druckvorlage=a=b", 0, SUCCESS},
+        {"check sole_trader.xml --log-level 0", 0, AllOf(HasSubstr("\nlog trace: "), EndsWith(SUCCESS))},
+        {"check sole_trader.xml --log-level 4", 0, SUCCESS},
+        {"check sole_trader.xml --log-level -1", 2, refused("--log-level", "Value -1 not in range 0 to 4")},
+        {"check sole_trader.xml --log-level 5", 2, refused("--log-level", "Value 5 not in range 0 to 4")},
+        // The plug-in lists 20 errors for a negative cap, which may be fewer than there are.
+        {"check - --log-level 4 --set validieren.fehler_max=-1 --set validieren.hinweise_max=-2147483648", 1,
+         noted + ERRORS, MANY_ERRORS},
+        {"check - --log-level 4", 1, noted + ERRORS, MANY_ERRORS},
+        // Nothing was left out of a clean run, though it lists as many findings as the caps allow.
+        {"check sole_trader.xml --hints --set validieren.fehler_max=0 --set validieren.hinweise_max=0", 0, SUCCESS},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = talvHost(std::string("check sole_trader.xml ") + c.arguments);
+        const Outcome outcome = talvHost(c.arguments, c.input);
         EXPECT_EQ(outcome.status, c.status) << c.arguments;
         EXPECT_EQ(outcome.out.empty(), c.status == 2) << c.arguments;
         EXPECT_THAT(outcome.err, c.err) << c.arguments;
@@ -237,8 +256,6 @@ TEST(TalvHost, FailsWithAMessageAndNoOutput) {
         {"", "--help"},
         {"check", "FILE is required"},
         {"check sole_trader.xml --dialect other", "--dialect"},
-        {"check sole_trader.xml --set novalue", "KEY=VALUE"},
-        {"check sole_trader.xml --log-level 5", "--log-level"},
         {"check größe.xml", "cannot read größe.xml: No such file"},
         {"check .", "cannot read .: Is a directory"},
         {"check partnership.xml", "result: 610301006"},
