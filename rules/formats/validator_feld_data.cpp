@@ -36,15 +36,22 @@ const void* getAdresse(const FormatEintrag& eintrag) {
     return std::visit([](const void* parameter) { return parameter; }, eintrag);
 }
 
+/// Null for an entry that is not in the table. The callers name what was not found.
+const IFormatDefinition* findeFormat(const ValidatorFeldData::FormateNachParameter& formate,
+                                     const FormatEintrag& eintrag) {
+    const auto treffer = formate.find(getAdresse(eintrag));
+    return treffer == formate.end() ? nullptr : treffer->second.get();
+}
+
 }  // namespace
 
 const IFormatDefinition& ValidatorFeldData::getFormat(const FormatEintrag& eintrag) const {
-    const auto treffer = feldFormate_.find(getAdresse(eintrag));
-    if (treffer == feldFormate_.end()) {
+    const IFormatDefinition* definition = findeFormat(feldFormate_, eintrag);
+    if (definition == nullptr) {
         throw std::runtime_error(
             "Fehler bei der Erzeugung der Metadaten. Das Format eines Feldes steht nicht in der Formattabelle.");
     }
-    return *treffer->second;
+    return *definition;
 }
 
 void ValidatorFeldData::erzeugeFormate(std::span<const FormatEintrag> formatTabelle) {
@@ -60,12 +67,12 @@ void ValidatorFeldData::erzeugeFormate(std::span<const FormatEintrag> formatTabe
 }
 
 void ValidatorFeldData::trageFeldEin(std::string_view name, std::string_view pfad, const FormatEintrag& format) {
-    const auto definition = feldFormate_.find(getAdresse(format));
-    if (definition == feldFormate_.end()) {
+    const IFormatDefinition* definition = findeFormat(feldFormate_, format);
+    if (definition == nullptr) {
         throw std::runtime_error("Fehler bei der Erzeugung der Metadaten. '" + std::string(pfad) +
                                  "': Das Format ist unbekannt.");
     }
-    if (!formate_.emplace(name, definition->second.get()).second) {
+    if (!formate_.emplace(name, definition).second) {
         throw std::runtime_error("Fehler bei der Erzeugung der Metadaten. Die IFormatDdefintion '" + std::string(name) +
                                  "' wird zweimal mit dem gleichen Namen erzeugt.");
     }
