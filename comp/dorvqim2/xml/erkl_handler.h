@@ -106,7 +106,8 @@ protected:
         const std::string& get() const { return text_; }
         bool empty() const { return text_.empty(); }
 
-        /// `lies` makes the value of the text, and is called only when the text has changed.
+        /// `lies` makes the value of the text. It is called by the first `lese` after `text()`, and so once for each
+        /// time that the text is written, however many fields it numbers.
         template <class Lies>
         std::optional<int> lese(Lies lies) {
             if (!gelesen_) {
