@@ -193,27 +193,22 @@ bool ErklHandler::startNutzdatenHeader(const Attributes& attribute) {
 }
 
 void ErklHandler::startInNutzdatenHeader(const Attributes& attribute) {
-    const std::string_view name = getName();
-    if (name == "NutzdatenTicket") {
-        checkAttribute(attribute);
+    // Hersteller first, as its end takes no value of the header: inside it, the header's elements are unknown.
+    if (startHersteller(attribute)) {
         return;
     }
+    const std::string_view name = getName();
     if (name == "Empfaenger") {
         if (const auto id = readEinzigesAttribut(attribute, "id", name)) {
             getDaten().setEmpfaengerId(*id);
         }
-        return;
-    }
-    if (name == "SigUser" || startHersteller(attribute)) {
-        return;
-    }
-    if (name == "DatenLieferant") {
+    } else if (name == "NutzdatenTicket" || name == "DatenLieferant") {
         checkAttribute(attribute);
     } else if (name == "RC") {
         warnung("Element RC soll nicht gesetzt werden - wird ignoriert");
     } else if (name == "Zusatz") {
         warnung("Element Zusatz wird ignoriert");
-    } else {
+    } else if (name != "SigUser") {
         warneVorElement(" Nutzdatenheader");
     }
 }
@@ -259,12 +254,15 @@ bool ErklHandler::startVorsatz(const Attributes& attribute) {
     if (lage == Lage::AUSSERHALB) {
         return false;
     }
+    // Rueckuebermittlung first, as its end takes no value of the record header.
     if (lage == Lage::BEGINNT) {
         readVorsatzAttribute(attribute);
-    } else if (istVorsatzElement(getName())) {
-        checkAttribute(attribute);
     } else if (!startRueckuebermittlung(attribute)) {
-        warneVorElement(" in Vorsatz");
+        if (istVorsatzElement(getName())) {
+            checkAttribute(attribute);
+        } else {
+            warneVorElement(" in Vorsatz");
+        }
     }
     return true;
 }

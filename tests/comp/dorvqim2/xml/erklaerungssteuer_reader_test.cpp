@@ -410,6 +410,21 @@ TEST_F(Reader, TakesAValueInsideAnElementThatIsSkipped) {
     }
 }
 
+TEST_F(Reader, TakesNothingFromAHeaderElementInTheWrongPart) {
+    for (const Dialekt dialekt : {KDS, NDS}) {
+        ASSERT_EQ(read(dialekt, header("<Empfaenger id='F'>9901</Empfaenger>"
+                                       "<Hersteller><Empfaenger id='L'>99</Empfaenger><SigUser/></Hersteller>")),
+                  0);
+        EXPECT_EQ(daten().getEmpfaengerId() + daten().getEmpfaenger(), "F9901");
+        EXPECT_THAT(messages(), ElementsAre("@Unbekanntes Element Empfaenger in Hersteller wird ignoriert",
+                                            "@Unbekanntes Element SigUser in Hersteller wird ignoriert"));
+
+        ASSERT_EQ(read(dialekt, vorsatz("<StNr>1</StNr><Rueckuebermittlung><StNr>2</StNr></Rueckuebermittlung>")), 0);
+        EXPECT_EQ(daten().getStNr(), "1");
+        EXPECT_THAT(messages(), ElementsAre("@Unbekanntes Element StNr in Rückübermittlung wird ignoriert"_l9));
+    }
+}
+
 TEST_F(Reader, NamesTheLineOfMalformedXml) {
     EXPECT_EQ(read(KDS, "<a>\n\n</b>"), code::READ_FAILED);
     EXPECT_THAT(log.lines, ElementsAre(testing::MatchesRegex(R"(4 XML Reader: Zeile 3 \(Spalte [0-9]+\) : .+)")));
