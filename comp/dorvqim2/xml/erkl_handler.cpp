@@ -323,6 +323,7 @@ std::optional<std::string> ErklHandler::readEinzigesAttribut(const Attributes& a
     std::string wert;
     Attribut bekannt{name, &wert};
     readAttribute(attribute, {&bekannt, 1}, [&](const std::string& anderes) { warneVorAttribut(anderes, element); });
+    verlangeHoechstensEinmal({&bekannt, 1});
     return bekannt.anzahl > 0 ? std::optional(std::move(wert)) : std::nullopt;
 }
 
@@ -333,6 +334,7 @@ void ErklHandler::readVorsatzAttribute(const Attributes& attribute) {
         bekannte[i] = {vorsatz::ATTRIBUTE[i].name, &werte[i]};
     }
     readAttribute(attribute, bekannte, [this](const std::string& name) { warneVorAttribut(name, getName()); });
+    verlangeHoechstensEinmal(bekannte);
     for (std::size_t i = 0; i < bekannte.size(); ++i) {
         if (bekannte[i].anzahl > 0) {
             getDaten().setVorsatzWert(vorsatz::ATTRIBUTE[i], werte[i]);
@@ -345,6 +347,15 @@ void ErklHandler::verlangeFeldAttribute(std::span<const Attribut> pflicht) const
         if (attribut.anzahl != 1) {
             const std::string feld = attribut.ziel == &feld_.nr ? "Feld" : "Feld " + feld_.nr;
             fehler(code::READ_FAILED, feld + " hat kein Attribut " + std::string(attribut.name) + ".");
+        }
+    }
+}
+
+void ErklHandler::verlangeHoechstensEinmal(std::span<const Attribut> bekannte) const {
+    for (const Attribut& attribut : bekannte) {
+        if (attribut.ziel != nullptr && attribut.anzahl > 1) {
+            fehler(code::READ_FAILED, "Attribut " + std::string(attribut.name) + " in Element " +
+                                          std::string(getName()) + " doppelt vorhanden");
         }
     }
 }

@@ -5,7 +5,7 @@
 //
 // Reading is tolerant by design. An unknown or misplaced element or attribute is skipped with a warning, but the
 // element's children are still read. All that is outside "Nutzdatenblock" is skipped silently. Only a value is strict:
-// each of the headers takes it once, as the whole text of an element that holds no element.
+// it is given once, and one that is an element's text is all of that text, with no element inside.
 
 #include <array>
 #include <cstddef>
@@ -167,6 +167,8 @@ protected:
                                                     std::string_view element);
     /// Fails for the first of these attributes of "Feld" that was not given exactly once.
     void verlangeFeldAttribute(std::span<const Attribut> pflicht) const;
+    /// Fails for the first of these attributes that is used and was given more than once, in several namespaces.
+    void verlangeHoechstensEinmal(std::span<const Attribut> bekannte) const;
 
     /// The local name of the current start or end tag.
     std::string_view getName() const;

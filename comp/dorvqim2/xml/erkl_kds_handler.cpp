@@ -51,6 +51,7 @@ void ErklKdsHandler::readFeldAttribute(const Attributes& attribute) {
     readAttribute(attribute, bekannte,
                   [this](const std::string& name) { warnung("Unbekanntes Feldattribut ", name, "  wird ignoriert"); });
     verlangeFeldAttribute({bekannte, ANZAHL_PFLICHT});
+    verlangeHoechstensEinmal(bekannte);
 }
 
 }  // namespace dorv::qim2

@@ -62,6 +62,7 @@ void ErklNdsHandler::readVordruckAttribute(const Attributes& attribute) {
     readAttribute(attribute, bekannte, [this](const std::string& name) {
         logWarning(getLogger(), "Unbekanntes Attribut ", name, " in Vordruck wird ignoriert");
     });
+    verlangeHoechstensEinmal(bekannte);
 }
 
 void ErklNdsHandler::readFeldAttribute(const Attributes& attribute) {
@@ -79,6 +80,7 @@ void ErklNdsHandler::readKennzahlAttribute(const Attributes& attribute) {
     readAttribute(attribute, bekannte, [this](const std::string& name) {
         logWarning(getLogger(), "Unbekanntes Attribut ", name, " in Kennzahl wird ignoriert");
     });
+    verlangeHoechstensEinmal(bekannte);
 }
 
 }  // namespace dorv::qim2

@@ -314,6 +314,23 @@ TEST_F(Reader, FailsWithoutTouchingTheHostsData) {
          "@lfdNr in Feld Text nicht numerisch"},
         {NDS, inFormField("<Kz/><Kz/>"), "@Zu Viele Kz Elemente gefunden"},
         {NDS, inFormField("<Feld/>"), "@Element Feld darf nicht verschachtelt werden"},
+        // An attribute that is used, given once more in another namespace.
+        {KDS, block("<NutzdatenHeader xmlns:a='a' version='1' a:version='2'/>"),
+         "@Attribut version in Element NutzdatenHeader doppelt vorhanden"},
+        {NDS, header("<Empfaenger xmlns:a='a' id='F' a:id='L'>9901</Empfaenger>"),
+         "@Attribut id in Element Empfaenger doppelt vorhanden"},
+        {KDS, block("<Nutzdaten><Jahressteuererklaerung xmlns:a='a' a:version='1' version='2'/></Nutzdaten>"),
+         "@Attribut version in Element Jahressteuererklaerung doppelt vorhanden"},
+        {NDS, erklaerung("<Vorsatz xmlns:a='a' ordNrArt='S' vorgang='01' a:ordNrArt='O'/>"),
+         "@Attribut ordNrArt in Element Vorsatz doppelt vorhanden"},
+        {KDS, vorsatz("<Rueckuebermittlung xmlns:a='a' bescheid='ja' a:bescheid='nein'/>"),
+         "@Attribut bescheid in Element Rueckuebermittlung doppelt vorhanden"},
+        {KDS, erklaerung("<Usb xmlns:a='a' nr='1' a:nr='2'/>"), "@Attribut nr in Element Usb doppelt vorhanden"},
+        {KDS, erklaerung("<Feld xmlns:a='a' nr='Text' index='1' lfdNr='1' wert='1' alias='x' a:alias='y'/>"),
+         "@Attribut alias in Element Feld doppelt vorhanden"},
+        {NDS, erklaerung("<Vordruck xmlns:a='a' lfdNr='1' a:lfdNr='2'/>"),
+         "@Attribut lfdNr in Element Vordruck doppelt vorhanden"},
+        {NDS, inFormField("<Kz xmlns:a='a' usb='1' a:usb='2'/>"), "@Attribut usb in Element Kz doppelt vorhanden"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.xml);
