@@ -27,6 +27,10 @@ void QIMErklDaten::setVorsatzWert(const VorsatzFeld& feld, const std::string& we
     setWert(identifierVon(feld), wert);
 }
 
+bool QIMErklDaten::addVorsatzWert(const VorsatzFeld& feld, const std::string& wert) {
+    return getWerte().add(identifierVon(feld), wert);
+}
+
 void QIMErklDaten::addPrivateKennnummer(const IIdentifier& id, std::string_view kennnummer) {
     if (!privateKennnummern_.add(id, kennnummer)) {
         throw PrivateKennnummerFehler("Unter " + id.getName() +

@@ -32,6 +32,8 @@ public:
     /// Empty when it is absent.
     std::string getVorsatzWert(const VorsatzFeld& feld) const;
     void setVorsatzWert(const VorsatzFeld& feld, const std::string& wert);
+    /// False, and nothing changes, when the value is there already.
+    bool addVorsatzWert(const VorsatzFeld& feld, const std::string& wert);
 
     std::string getStNr() const { return getVorsatzWert(vorsatz::ST_NR); }
     std::string getID() const { return getVorsatzWert(vorsatz::ID); }

@@ -337,7 +337,7 @@ void ErklHandler::readVorsatzAttribute(const Attributes& attribute) {
     verlangeHoechstensEinmal(bekannte);
     for (std::size_t i = 0; i < bekannte.size(); ++i) {
         if (bekannte[i].anzahl > 0) {
-            getDaten().setVorsatzWert(vorsatz::ATTRIBUTE[i], werte[i]);
+            nimmVorsatzWert(vorsatz::ATTRIBUTE[i], werte[i]);
         }
     }
 }
@@ -400,9 +400,16 @@ void ErklHandler::nimmWert() {
     gegebeneWerte_.emplace_back(name);
 }
 
+void ErklHandler::nimmVorsatzWert(const VorsatzFeld& feld, const std::string& wert) {
+    // A field of that name may have given it before the record header.
+    if (!getDaten().addVorsatzWert(feld, wert)) {
+        fehler(code::READ_FAILED, "Vorsatzwert " + std::string(feld.name) + " doppelt vorhanden");
+    }
+}
+
 void ErklHandler::setVorsatzWert(const std::string& text) {
     if (const VorsatzFeld* feld = findeVorsatzElement(getName())) {
-        getDaten().setVorsatzWert(*feld, text);
+        nimmVorsatzWert(*feld, text);
     } else if (const TextElement* element = finde(VORSATZ_TEXTE, getName())) {
         (getDaten().*element->setze)(text);
     }

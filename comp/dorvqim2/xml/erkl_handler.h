@@ -226,6 +226,8 @@ private:
     void setElementText();
     /// Refuses the value of the element that ends, when it holds an element or was given before.
     void nimmWert();
+    /// Stores a value of the record header, which a field may not have given already.
+    void nimmVorsatzWert(const VorsatzFeld& feld, const std::string& wert);
     void endFeld();
     void meldeFortschritt();
     void storeFeld();

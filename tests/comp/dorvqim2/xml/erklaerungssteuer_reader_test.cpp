@@ -309,6 +309,15 @@ TEST_F(Reader, FailsWithoutTouchingTheHostsData) {
          "@Feld Text Usb 5 lfdNr 1 Index 1 doppelt vorhanden"},
         {KDS, erklaerung("<Usb nr='x'>" + alias + alias + "</Usb>"),
          "4 XML Reader: Unter /Haupt/Text ist bereits eine private Kennnummer hinterlegt worden"},
+        // A value of the record header that a field gave before it.
+        {KDS, erklaerung(flatField("/Vorsatzdat/Vorsatzdaten/AbsStr") + "<Vorsatz><AbsStr>x</AbsStr></Vorsatz>"),
+         "@Vorsatzwert AbsStr doppelt vorhanden"},
+        {KDS, erklaerung(flatField("/Vorsatzdat/Vorsatzdaten/ordNrArt") + "<Vorsatz ordNrArt='S'/>"),
+         "@Vorsatzwert ordNrArt doppelt vorhanden"},
+        {NDS,
+         erklaerung("<Vordruck lfdNr='1'><Feld nr='/Vorsatzdat/Vorsatzdaten/AbsStr' index='1' wert='w'/></Vordruck>"
+                    "<Vorsatz><AbsStr>x</AbsStr></Vorsatz>"),
+         "@Vorsatzwert AbsStr doppelt vorhanden"},
         {NDS, vordruck("<Feld nr='Text' index='1'/>"), "@Feld Text hat kein Attribut wert."},
         {NDS, erklaerung("<Vordruck lfdNr='1'/><Vordruck><Feld nr='Text' index='1' wert=''/></Vordruck>"),
          "@lfdNr in Feld Text nicht numerisch"},
