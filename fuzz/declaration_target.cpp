@@ -1,11 +1,15 @@
-// A declaration in either dialect through read, process, write and print, with the log on. What it writes is read
-// back in both dialects, which must agree with it and with each other.
+// A declaration in either dialect through read, process, write and print, with the log on. What it reads of the headers
+// must be what a bare parse sees in the text. What it writes is read back in both dialects, which must agree with it
+// and with each other.
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "comp/dorvqim2/data/qim_erkl_daten.h"
 #include "comp/dorvqim2/data/vorsatz.h"
@@ -13,6 +17,7 @@
 #include "comp/dorvqim2/result/return_codes.h"
 #include "fuzz/bare_parse.h"
 #include "fuzz/declaration_mutator.h"
+#include "fuzz/header_values.h"
 #include "fuzz/require.h"
 #include "fuzz/rig.h"
 
@@ -44,9 +49,44 @@ bool hasUnplacedValue(standin::ProcessingData& data) {
                                [](const qim2::FeldAnzahl& field) { return !field.name.starts_with('/'); });
 }
 
+/// Each value of the headers, as the reader took it, is given once, and is all of its element's text (or its
+/// attribute) as a parser sees it: neither a repeated element nor one inside the text may change it.
+void requireHeadersAsGiven(const qim2::QIMErklDaten& block, const Outline& outline, bool isInForms) {
+    for (const HeaderValue& value : headerValues()) {
+        if (value.isOnlyInForms && !isInForms) {
+            continue;
+        }
+        std::vector<const NamedElement*> given;
+        for (const NamedElement& element : outline.named) {
+            if (element.path.ends_with('/' + std::string(value.element)) && partOf(element.path) == value.part) {
+                given.push_back(&element);
+            }
+        }
+        require(given.size() <= 1, "a value of the headers is given once",
+                std::string(value.element) + " in " + std::string(value.part));
+
+        // Nothing when the element or its attribute is absent.
+        std::optional<std::string> text;
+        if (!given.empty()) {
+            const NamedElement& element = *given.front();
+            const auto attribute = element.attributes.find(value.attribute);
+            if (value.attribute.empty()) {
+                text = element.text;
+            } else if (attribute != element.attributes.end()) {
+                text = attribute->second;
+            }
+        }
+        const std::string read = value.read(block);
+        // Where the record header does not give it, a field may.
+        require(read == text.value_or("") || (value.isField && !text),
+                "a value of the headers is the whole text of its element",
+                value.name() + ": read \"" + read + "\", given \"" + text.value_or("(nothing)") + '"');
+    }
+}
+
 void requireFullyRead(standin::ProcessingData& data, bool hasWarned) {
     const std::string_view xml = data.getXml();
-    const Outline outline = bareParse(xml);
+    const Outline outline = bareParse(xml, {}, headerElementNames());
     require(outline.wellFormed, "only a text that is well-formed to its end is read");
 
     const std::string_view payload = data.getNutzdatenBereich();
@@ -58,6 +98,7 @@ void requireFullyRead(standin::ProcessingData& data, bool hasWarned) {
         fields += path.find("/Nutzdatenblock/") != std::string::npos && path.ends_with("/Feld") ? count : 0;
     }
     require(hasWarned || countValues(data) >= fields, "no field is dropped without a warning");
+    requireHeadersAsGiven(declarationOf(data), outline, isReadAsForms(xml));
 }
 
 /// Whether it succeeds.
