@@ -1,6 +1,6 @@
 // A declaration in either dialect through read, process, write and print, with the log on. What it reads of the headers
-// must be what a bare parse sees in the text. What it writes is read back in both dialects, which must agree with it
-// and with each other.
+// must be what a bare parse sees in the text, and what passes the check must be written. What it writes is read back
+// in both dialects, which must agree with it and with each other.
 
 #include <algorithm>
 #include <cstdint>
@@ -104,9 +104,8 @@ void requireFullyRead(standin::ProcessingData& data, bool hasWarned) {
 /// Whether it succeeds.
 bool write(standin::ProcessingData& data, bool isFaultless) {
     const int resultCode = Rig::get().service().writeNds(data);
-    // Only XML 1.1 can bring a character that the payload cannot hold.
-    require(resultCode == code::OK || !isFaultless || data.getXml().find("1.1") != std::string::npos,
-            "a faultless declaration is written");
+    require(resultCode == code::OK || !isFaultless, "a declaration that passes the check is written",
+            "write answers " + std::to_string(resultCode));
     require(bareParse(data.getNdsXml(), "ISO-8859-15").wellFormed, "the payload is well-formed", data.getNdsXml());
     return resultCode == code::OK;
 }
