@@ -1,6 +1,6 @@
 // A declaration in either dialect through read, process, write and print, with the log on. What it reads of the headers
 // must be what a bare parse sees in the text, and what passes the check must be written. What it writes is read back
-// in both dialects, which must agree with it and with each other.
+// in both dialects, which must give the values exactly and agree with each other.
 
 #include <algorithm>
 #include <cstdint>
@@ -151,42 +151,17 @@ std::string flatOf(std::string_view payload) {
     return flat + std::string(payload.substr(at));
 }
 
-/// What a reader makes of a value that the writer put out as it stands: a line end becomes a line feed, and in an
-/// attribute, where the fields keep their values, a line feed or a tab becomes a blank. The payload keeps these bytes
-/// raw on purpose, since its receivers rely on them.
-std::string asReadBack(std::string_view written, bool inAttribute) {
-    std::string text;
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        char c = written[i];
-        if (c == '\r') {
-            if (i + 1 < written.size() && written[i + 1] == '\n') {
-                continue;
-            }
-            c = '\n';
+std::string differenceOfHeader(const qim2::QIMErklDaten& readBack, const qim2::QIMErklDaten& written) {
+    for (const HeaderValue& value : headerValues()) {
+        // The payload leaves out the return transmission and the declaration's version; the fields compare the rest.
+        const bool isWritten =
+            !value.isField && value.part != "Rueckuebermittlung" && value.element != "Jahressteuererklaerung";
+        if (isWritten && value.read(readBack) != value.read(written)) {
+            return value.name() + ": read back \"" + value.read(readBack) + "\", written \"" + value.read(written) +
+                   '"';
         }
-        text += inAttribute && (c == '\n' || c == '\t') ? ' ' : c;
     }
-    return text;
-}
-
-/// Fields keep their values in an attribute, and so do three fields of the record header.
-bool isWrittenAsAttribute(std::string_view name) {
-    return !name.starts_with(qim2::vorsatz::PFAD) ||
-           std::ranges::any_of(qim2::vorsatz::ATTRIBUTE, [name](const qim2::VorsatzFeld& feld) {
-               return name.substr(qim2::vorsatz::PFAD.size()) == feld.name;
-           });
-}
-
-bool haveSameHeader(const qim2::QIMErklDaten& readBack, const qim2::QIMErklDaten& written) {
-    const auto same = [&](auto get, bool inAttribute = false) {
-        return (readBack.*get)() == asReadBack((written.*get)(), inAttribute);
-    };
-    return same(&qim2::QIMErklDaten::getNutzdatenTicket) &&
-           same(&qim2::QIMErklDaten::getNutzdatenHeaderVersion, true) &&
-           same(&qim2::QIMErklDaten::getEmpfaengerId, true) && same(&qim2::QIMErklDaten::getEmpfaenger) &&
-           same(&qim2::QIMErklDaten::getProduktName) && same(&qim2::QIMErklDaten::getProduktVersion) &&
-           same(&qim2::QIMErklDaten::getDatenLieferant) && same(&qim2::QIMErklDaten::getCopyright) &&
-           same(&qim2::QIMErklDaten::getTeleNummer);
+    return {};
 }
 
 bool isDigits(std::string_view text, std::size_t size) {
@@ -226,13 +201,13 @@ std::string differenceOfReadBack(const qim2::QIMErklDaten& readBack, const qim2:
     for (skipUnwritten(one), skipUnwritten(other); one.gueltig() || other.gueltig();
          skipUnwritten(one), skipUnwritten(other)) {
         if (!one.gueltig() || !other.gueltig() || one.name() != other.name() || one.stelle() != other.stelle() ||
-            one.wert() != asReadBack(other.wert(), isWrittenAsAttribute(other.name()))) {
+            one.wert() != other.wert()) {
             return "read back " + described(one) + ", written " + described(other);
         }
         one.weiter();
         other.weiter();
     }
-    return haveSameHeader(readBack, written) ? "" : "the data beside the fields";
+    return differenceOfHeader(readBack, written);
 }
 
 struct Run {

@@ -69,7 +69,7 @@ std::vector<Declaration> declarations() {
         // The record header has a value only in its one place.
         {edited(trader, "<!-- Profit -->", "<Feld nr=\"AbsStr\" lfdNr=\"99\" index=\"1\" wert=\"77\"/>"),
          Reach::FINDINGS},
-        // The payload keeps a line break, tab or carriage return as it stands, and a reader makes blanks of them.
+        // A line break, tab or carriage return reaches whoever reads the payload as it was given.
         {edited(trader, "wert=\"Schreinerei\"", "wert=\"Schrei&#10;ne&#9;rei&#13;\""), Reach::FINDINGS},
         {edited(trader, "ordNrArt=\"S\"", "ordNrArt=\"S&#13;\""), Reach::FINDINGS},
         {trader.substr(0, trader.find("</Mirdak>")), Reach::REFUSED},
