@@ -73,6 +73,7 @@ std::vector<Declaration> declarations() {
         {edited(trader, "wert=\"Schreinerei\"", "wert=\"Schrei&#10;ne&#9;rei&#13;\""), Reach::FINDINGS},
         {edited(trader, "ordNrArt=\"S\"", "ordNrArt=\"S&#13;\""), Reach::FINDINGS},
         {trader.substr(0, trader.find("</Mirdak>")), Reach::REFUSED},
+        {edited(trader, "version=\"1.0\"", "version=\"1.1\""), Reach::CLEAN},
         {edited(mistakes, "version=\"1.0\"", "version=\"1.1\""), Reach::FINDINGS},
         {edited(mistakes, "<Mirdak ", "<!DOCTYPE Mirdak SYSTEM \"file:///none\" [<!ENTITY e SYSTEM \"e\">]><Mirdak "),
          Reach::REFUSED},
