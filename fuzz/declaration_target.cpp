@@ -3,6 +3,7 @@
 // in both dialects, which must give the values exactly and agree with each other.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -50,8 +51,10 @@ bool hasUnplacedValue(standin::ProcessingData& data) {
 }
 
 /// Each value of the headers, as the reader took it, is given once, and is all of its element's text (or its
-/// attribute) as a parser sees it: neither a repeated element nor one inside the text may change it.
-void requireHeadersAsGiven(const qim2::QIMErklDaten& block, const Outline& outline, bool isInForms) {
+/// attribute) as a parser sees it: neither a repeated element nor one inside the text may change it. Answers how many
+/// of them the block keeps among its fields.
+std::size_t requireHeadersAsGiven(const qim2::QIMErklDaten& block, const Outline& outline, bool isInForms) {
+    std::size_t amongFields = 0;
     for (const HeaderValue& value : headerValues()) {
         if (value.isOnlyInForms && !isInForms) {
             continue;
@@ -81,7 +84,9 @@ void requireHeadersAsGiven(const qim2::QIMErklDaten& block, const Outline& outli
         require(read == text.value_or("") || (value.isField && !text),
                 "a value of the headers is the whole text of its element",
                 value.name() + ": read \"" + read + "\", given \"" + text.value_or("(nothing)") + '"');
+        amongFields += value.isField && text ? 1 : 0;
     }
+    return amongFields;
 }
 
 void requireFullyRead(standin::ProcessingData& data, bool hasWarned) {
@@ -97,8 +102,10 @@ void requireFullyRead(standin::ProcessingData& data, bool hasWarned) {
     for (const auto& [path, count] : outline.elements) {
         fields += path.find("/Nutzdatenblock/") != std::string::npos && path.ends_with("/Feld") ? count : 0;
     }
+    // A field that gives a value of the record header is a value of its own, which the header's element must not
+    // replace.
+    fields += requireHeadersAsGiven(declarationOf(data), outline, isReadAsForms(xml));
     require(hasWarned || countValues(data) >= fields, "no field is dropped without a warning");
-    requireHeadersAsGiven(declarationOf(data), outline, isReadAsForms(xml));
 }
 
 /// Whether it succeeds.
